@@ -1,0 +1,15 @@
+// Where the game's random draws come from, so that tests can script every one of them.
+#pragma once
+
+namespace game {
+
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+
+    virtual void seedFromClock() = 0;
+    // A fresh uniform value in [0, 1), of single precision.
+    virtual float next() = 0;
+};
+
+} // namespace game

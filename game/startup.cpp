@@ -1,0 +1,59 @@
+// Start-up of the game window, and the draw of the clouds' wind that start-up shares with the
+// wind timer.
+#include "game.h"
+
+#include "joined.h"
+
+#include <array>
+#include <string_view>
+
+namespace game {
+
+namespace {
+
+constexpr std::array<std::string_view, 5> greetings = {
+    "Čo nehráš? Klikni na Hra/Nová hra a hraj :)!",
+    "Stačí klik na Hra/Nová hra a vybrať obtiaž.",
+    "No tak sa pusti do hrania...",
+    "Vítam ťa v hre Bafík!",
+    "Tu sa budú zobrazovať iba dôležité hlášky :).",
+};
+
+} // namespace
+
+void Game::load()
+{
+    random_.seedFromClock();
+    state_.najSkore = 0;
+    state_.skore = 0;
+    window_.setCaption(Control::Label1, joined("Skóre: ", state_.skore));
+    window_.setCaption(Control::Label2, joined("Naj skóre: ", state_.najSkore));
+    window_.setCaption(Control::Label3, clock_.timeText());
+    window_.setCaption(Control::Label4, clock_.dateText());
+    window_.setCaption(Control::Label8, "Obtiažnosť: ???");
+    window_.setToolTip(Control::Label1, joined("Skóre: ", state_.skore));
+    window_.setToolTip(Control::Label2, joined("Najlepšie skóre: ", state_.najSkore));
+    window_.setToolTip(Control::Label3, joined("Čas: ", clock_.timeText()));
+    window_.setToolTip(Control::Label4, joined("Dátum: ", clock_.dateText()));
+    window_.setToolTip(Control::Label5, "Na obtiažnosť: žiadnu");
+    window_.setToolTip(Control::Label8, "Obtiažnosť: ???");
+    // Each cloud starts wholly inside the window: the ranges end one cloud width before its
+    // right edge.
+    window_.setLeft(Control::oblak1, draw(5641, 0));
+    window_.setLeft(Control::oblak2, draw(5321, 0));
+    window_.setLeft(Control::oblak3, draw(5001, 0));
+    novyVietor();
+    window_.setCaption(Control::lblInfo, std::string(greetings.at(draw(5, 0))));
+}
+
+void Game::novyVietor()
+{
+    const bool toTheRight = draw(2, 0) == 0;
+    const int a = toTheRight ? 1 : -20;
+    state_.rychlost1 = draw(20, a);
+    state_.rychlost2 = draw(20, a);
+    state_.rychlost3 = draw(20, a);
+    window_.setTimerInterval(Timer::Timer4, draw(10001, 3000));
+}
+
+} // namespace game

@@ -1,0 +1,18 @@
+// What the toolkit raises on the game window's handlers.
+#pragma once
+
+#include "controls.h"
+
+namespace game {
+
+class WindowEvents {
+public:
+    virtual ~WindowEvents() = default;
+
+    // Once, after every control exists in its design state and before the window is shown.
+    virtual void load() = 0;
+    // A tick of an enabled timer whose interval is above 0.
+    virtual void timer(Timer timer) = 0;
+};
+
+} // namespace game

@@ -1,0 +1,43 @@
+// The only way the game logic changes the windows: operations on controls named by value.
+#pragma once
+
+#include "controls.h"
+#include "notice.h"
+
+#include <string>
+
+namespace game {
+
+// Positions are whole twips (1/1440 inch) from the top-left corner of the client area;
+// texts are UTF-8.
+class WindowOperations {
+public:
+    virtual ~WindowOperations() = default;
+
+    // A menu item keeps its shortcut when its caption changes.
+    virtual void setCaption(Control control, const std::string& text) = 0;
+    virtual void setToolTip(Control control, const std::string& text) = 0;
+
+    virtual void setVisible(Control control, bool visible) = 0;
+    virtual bool isVisible(Control control) const = 0;
+    virtual void setEnabled(Control control, bool enabled) = 0;
+    virtual bool isEnabled(Control control) const = 0;
+
+    // Moving keeps the other coordinate and the size.
+    virtual void setLeft(Control control, int twips) = 0;
+    virtual void setTop(Control control, int twips) = 0;
+    virtual int left(Control control) const = 0;
+
+    virtual void copyPicture(Control from, Control to) = 0;
+
+    // Enabling a disabled timer starts a fresh full interval; an interval of 0 never fires;
+    // a new interval counts from the moment it is set, also inside the timer's own tick.
+    virtual void setTimerEnabled(Timer timer, bool enabled) = 0;
+    virtual bool isTimerEnabled(Timer timer) const = 0;
+    virtual void setTimerInterval(Timer timer, int milliseconds) = 0;
+
+    // Modal: returns once the player has answered.
+    virtual NoticeButton showNotice(const Notice& notice) = 0;
+};
+
+} // namespace game

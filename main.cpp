@@ -1,0 +1,24 @@
+// Bafík: creates the game window in its design state, runs its start-up, and shows it.
+#include "ui/clock_seeded_random.h"
+#include "game/game.h"
+#include "ui/game_window.h"
+#include "ui/pictures.h"
+#include "ui/system_clock_texts.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    ui::loadBundledFonts();
+
+    ui::GameWindow window;
+    ui::ClockSeededRandom random;
+    ui::SystemClockTexts clock;
+    game::Game game(window, random, clock);
+    window.setEvents(game);
+
+    game.load();
+    window.show();
+    return application.exec();
+}

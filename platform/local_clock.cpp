@@ -1,0 +1,13 @@
+#include "local_clock.h"
+
+#include <chrono>
+
+namespace platform {
+
+std::uint64_t clockSeed()
+{
+    return static_cast<std::uint64_t>(
+        std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+} // namespace platform

@@ -1,0 +1,106 @@
+// The fake window's timers keep the game window's timer rules, which every test of the logic
+// relies on.
+#include "support/fake_window.h"
+
+#include "game/window_events.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using game::Timer;
+using testing_support::FakeWindow;
+
+// Records every tick with its time, and lets a test act inside a tick.
+class TickRecorder : public game::WindowEvents {
+public:
+    explicit TickRecorder(FakeWindow& window) : window_(window) { window.setEvents(*this); }
+
+    void load() override {}
+    void timer(Timer timer) override
+    {
+        ticks.emplace_back(timer, window_.now());
+        if (onTick)
+            onTick(timer);
+    }
+
+    std::vector<std::pair<Timer, int>> ticks;
+    std::function<void(Timer)> onTick;
+
+private:
+    FakeWindow& window_;
+};
+
+std::vector<int> timesOf(const std::vector<std::pair<Timer, int>>& ticks, Timer timer)
+{
+    std::vector<int> times;
+    for (const auto& [name, at] : ticks)
+        if (name == timer)
+            times.push_back(at);
+    return times;
+}
+
+TEST(FakeTimers, AnIntervalOfZeroNeverFiresEvenWhenEnabled)
+{
+    FakeWindow window;
+    TickRecorder recorder(window);
+    window.setTimerEnabled(Timer::Timer2, true);
+    window.advance(10000);
+    EXPECT_TRUE(timesOf(recorder.ticks, Timer::Timer2).empty());
+    EXPECT_TRUE(window.isTimerEnabled(Timer::Timer2));
+}
+
+TEST(FakeTimers, EnablingStartsAFreshFullIntervalAndDisablingStopsTheTicks)
+{
+    FakeWindow window;
+    TickRecorder recorder(window);
+    window.setTimerInterval(Timer::Timer2, 700);
+    window.advance(500);
+    window.setTimerEnabled(Timer::Timer2, true);
+    window.advance(1500);
+    window.setTimerEnabled(Timer::Timer2, false);
+    window.advance(5000);
+    EXPECT_EQ(timesOf(recorder.ticks, Timer::Timer2), (std::vector{1200, 1900}));
+}
+
+TEST(FakeTimers, EnablingAnEnabledTimerKeepsItsCount)
+{
+    FakeWindow window;
+    TickRecorder recorder(window);
+    window.advance(850);
+    window.setTimerEnabled(Timer::Timer3, true);
+    window.advance(100);
+    EXPECT_EQ(timesOf(recorder.ticks, Timer::Timer3), (std::vector{900}));
+}
+
+TEST(FakeTimers, ANewIntervalSetInsideTheOwnTickCountsFromThatTick)
+{
+    FakeWindow window;
+    TickRecorder recorder(window);
+    window.setTimerInterval(Timer::Timer4, 3000);
+    recorder.onTick = [&](Timer timer) {
+        if (timer == Timer::Timer4)
+            window.setTimerInterval(Timer::Timer4, 5000);
+    };
+    window.advance(14000);
+    EXPECT_EQ(timesOf(recorder.ticks, Timer::Timer4), (std::vector{3000, 8000, 13000}));
+}
+
+TEST(FakeTimers, TicksComeInTimeOrderAcrossTimers)
+{
+    FakeWindow window;
+    TickRecorder recorder(window);
+    window.advance(1000);
+    for (std::size_t i = 1; i < recorder.ticks.size(); ++i)
+        EXPECT_LE(recorder.ticks[i - 1].second, recorder.ticks[i].second);
+    // Ten ticks of each mover and one of the clock fit into the first second.
+    EXPECT_EQ(timesOf(recorder.ticks, Timer::Timer5).size(), 10u);
+    EXPECT_EQ(timesOf(recorder.ticks, Timer::Timer3), (std::vector{900}));
+    EXPECT_EQ(window.now(), 1000);
+}
+
+} // namespace

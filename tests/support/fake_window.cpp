@@ -1,0 +1,235 @@
+#include "fake_window.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace testing_support {
+
+using game::Control;
+using game::Timer;
+
+namespace {
+
+template <typename Map>
+const auto& at(const Map& map, Control control)
+{
+    const auto found = map.find(control);
+    if (found == map.end())
+        throw std::logic_error(std::string("the design has no such state for ") + game::name(control));
+    return found->second;
+}
+
+} // namespace
+
+FakeWindow::FakeWindow()
+{
+    for (Control label : {Control::Label1, Control::Label2, Control::Label3, Control::Label4,
+                          Control::Label5, Control::Label6, Control::Label7, Control::Label8,
+                          Control::lblInfo})
+        visible_[label] = true;
+    for (Control hidden : {Control::lblPauza, Control::lblPauza2, Control::bafo, Control::Image1,
+                           Control::Image2})
+        visible_[hidden] = false;
+    for (Control cloud : {Control::oblak1, Control::oblak2, Control::oblak3})
+        visible_[cloud] = true;
+
+    captions_ = {
+        {Control::Label1, "Skóre: "},          {Control::Label2, "Naj skóre: "},
+        {Control::Label3, ""},                 {Control::Label4, ""},
+        {Control::Label5, "Na obt: žiadnu"},   {Control::Label8, "Obtiažnosť: stredná"},
+        {Control::lblPauza, "Pauza"},          {Control::lblPauza2, "Pauza"},
+        {Control::lblInfo, ""},                {Control::Label6, "© Kvak 2004"},
+        {Control::Label7, "example.org"},     {Control::mnuPauza, "&Pauza"},
+    };
+    enabled_ = {
+        {Control::bafo, false},     {Control::oblak1, true},   {Control::oblak2, false},
+        {Control::oblak3, false},   {Control::mnuStart, true}, {Control::mnuPauza, false},
+    };
+    lefts_ = {{Control::oblak1, 5640}, {Control::oblak2, 5640}, {Control::oblak3, 5640},
+              {Control::bafo, 5760}};
+    tops_ = {{Control::oblak1, 120}, {Control::oblak2, 480}, {Control::oblak3, 960},
+             {Control::bafo, 2880}};
+
+    const std::pair<Timer, TimerState> design[] = {
+        {Timer::Timer1, {false, 1}},    {Timer::Timer2, {false, 0}},  {Timer::Timer3, {true, 900}},
+        {Timer::Timer4, {true, 13000}}, {Timer::Timer5, {true, 100}}, {Timer::Timer6, {true, 100}},
+        {Timer::Timer7, {true, 100}},
+    };
+    for (auto [timer, state] : design) {
+        schedule(state);
+        timers_[timer] = state;
+    }
+}
+
+void FakeWindow::schedule(TimerState& timer)
+{
+    timer.due = now_ + timer.interval;
+    timer.scheduled = schedules_++;
+}
+
+void FakeWindow::advance(int milliseconds)
+{
+    const int until = now_ + milliseconds;
+    for (;;) {
+        TimerState* next = nullptr;
+        Timer nextName{};
+        for (auto& [name, timer] : timers_) {
+            if (!timer.enabled || timer.interval <= 0 || timer.due > until)
+                continue;
+            if (!next || timer.due < next->due
+                || (timer.due == next->due && timer.scheduled < next->scheduled)) {
+                next = &timer;
+                nextName = name;
+            }
+        }
+        if (!next)
+            break;
+        now_ = next->due;
+        // Rescheduled before the tick, so that a new interval set inside the tick counts from now.
+        schedule(*next);
+        if (events_)
+            events_->timer(nextName);
+    }
+    now_ = until;
+}
+
+std::optional<int> FakeWindow::nextTick(Timer timer) const
+{
+    const TimerState& state = timers_.at(timer);
+    if (!state.enabled || state.interval <= 0)
+        return std::nullopt;
+    return state.due;
+}
+
+std::string FakeWindow::caption(Control control) const
+{
+    return at(captions_, control);
+}
+
+std::string FakeWindow::toolTip(Control control) const
+{
+    const auto found = toolTips_.find(control);
+    return found == toolTips_.end() ? std::string() : found->second;
+}
+
+int FakeWindow::top(Control control) const
+{
+    return at(tops_, control);
+}
+
+std::optional<Control> FakeWindow::pictureOf(Control control) const
+{
+    const auto found = pictures_.find(control);
+    if (found == pictures_.end())
+        return std::nullopt;
+    return found->second;
+}
+
+int FakeWindow::timerInterval(Timer timer) const
+{
+    return timers_.at(timer).interval;
+}
+
+void FakeWindow::record(const std::string& line)
+{
+    log_.push_back(line);
+}
+
+void FakeWindow::setCaption(Control control, const std::string& text)
+{
+    record(std::string("caption ") + game::name(control) + " " + text);
+    captions_[control] = text;
+}
+
+void FakeWindow::setToolTip(Control control, const std::string& text)
+{
+    record(std::string("tooltip ") + game::name(control) + " " + text);
+    toolTips_[control] = text;
+}
+
+void FakeWindow::setVisible(Control control, bool visible)
+{
+    record(std::string(visible ? "show " : "hide ") + game::name(control));
+    visible_[control] = visible;
+}
+
+bool FakeWindow::isVisible(Control control) const
+{
+    return at(visible_, control);
+}
+
+void FakeWindow::setEnabled(Control control, bool enabled)
+{
+    record(std::string(enabled ? "enable " : "disable ") + game::name(control));
+    enabled_[control] = enabled;
+}
+
+bool FakeWindow::isEnabled(Control control) const
+{
+    return at(enabled_, control);
+}
+
+void FakeWindow::setLeft(Control control, int twips)
+{
+    record(std::string("left ") + game::name(control) + " " + std::to_string(twips));
+    lefts_[control] = twips;
+}
+
+void FakeWindow::setTop(Control control, int twips)
+{
+    record(std::string("top ") + game::name(control) + " " + std::to_string(twips));
+    tops_[control] = twips;
+}
+
+int FakeWindow::left(Control control) const
+{
+    return at(lefts_, control);
+}
+
+void FakeWindow::copyPicture(Control from, Control to)
+{
+    record(std::string("picture ") + game::name(to) + " " + game::name(from));
+    pictures_[to] = from;
+}
+
+void FakeWindow::setTimerEnabled(Timer timer, bool enabled)
+{
+    record(std::string(enabled ? "enable " : "disable ") + game::name(timer));
+    TimerState& state = timers_.at(timer);
+    if (enabled && !state.enabled)
+        schedule(state);
+    state.enabled = enabled;
+}
+
+bool FakeWindow::isTimerEnabled(Timer timer) const
+{
+    return timers_.at(timer).enabled;
+}
+
+void FakeWindow::setTimerInterval(Timer timer, int milliseconds)
+{
+    record(std::string("interval ") + game::name(timer) + " " + std::to_string(milliseconds));
+    TimerState& state = timers_.at(timer);
+    state.interval = milliseconds;
+    schedule(state);
+}
+
+game::NoticeButton FakeWindow::showNotice(const game::Notice& notice)
+{
+    record("notice " + notice.title);
+    notices.push_back(notice);
+    if (whileNoticeOpen)
+        whileNoticeOpen();
+    if (notice.kind != game::NoticeKind::Question)
+        return game::NoticeButton::Ok;
+    if (answers.empty()) {
+        ADD_FAILURE() << "a question nobody scripted an answer for: " << notice.text;
+        return game::NoticeButton::No;
+    }
+    const game::NoticeButton answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+} // namespace testing_support

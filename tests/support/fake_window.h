@@ -1,0 +1,89 @@
+// A recording fake of the game window: it keeps the last value set for everything, runs the
+// timers on a virtual clock, and answers notices from a script.
+#pragma once
+
+#include "game/controls.h"
+#include "game/window_events.h"
+#include "game/window_operations.h"
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+class FakeWindow : public game::WindowOperations {
+public:
+    // Every control and timer as the design creates it; the virtual clock stands at 0.
+    FakeWindow();
+
+    void setEvents(game::WindowEvents& events) { events_ = &events; }
+
+    // Moves the virtual clock on, firing every tick that falls due on the way, in time order.
+    void advance(int milliseconds);
+    int now() const { return now_; }
+    // When the timer ticks next, if it is counting at all.
+    std::optional<int> nextTick(game::Timer timer) const;
+
+    std::string caption(game::Control control) const;
+    std::string toolTip(game::Control control) const;
+    int top(game::Control control) const;
+    // Which holder's picture a picture control shows, if any.
+    std::optional<game::Control> pictureOf(game::Control control) const;
+    int timerInterval(game::Timer timer) const;
+
+    // Every operation in the order it was called, one line each, e.g. "caption Label1 Skóre: 0".
+    const std::vector<std::string>& log() const { return log_; }
+    void clearLog() { log_.clear(); }
+
+    std::vector<game::Notice> notices;
+    // Answers for the questions, first in first out; information notices need none.
+    std::deque<game::NoticeButton> answers;
+    // Runs while a notice is open, as if the player were still thinking.
+    std::function<void()> whileNoticeOpen;
+
+    void setCaption(game::Control control, const std::string& text) override;
+    void setToolTip(game::Control control, const std::string& text) override;
+    void setVisible(game::Control control, bool visible) override;
+    bool isVisible(game::Control control) const override;
+    void setEnabled(game::Control control, bool enabled) override;
+    bool isEnabled(game::Control control) const override;
+    void setLeft(game::Control control, int twips) override;
+    void setTop(game::Control control, int twips) override;
+    int left(game::Control control) const override;
+    void copyPicture(game::Control from, game::Control to) override;
+    void setTimerEnabled(game::Timer timer, bool enabled) override;
+    bool isTimerEnabled(game::Timer timer) const override;
+    void setTimerInterval(game::Timer timer, int milliseconds) override;
+    game::NoticeButton showNotice(const game::Notice& notice) override;
+
+private:
+    struct TimerState {
+        bool enabled = false;
+        int interval = 0;
+        int due = 0;
+        // Breaks ties between timers due at the same moment: the one scheduled first fires first.
+        long scheduled = 0;
+    };
+
+    void schedule(TimerState& timer);
+    void record(const std::string& line);
+
+    game::WindowEvents* events_ = nullptr;
+    int now_ = 0;
+    long schedules_ = 0;
+    std::map<game::Control, std::string> captions_;
+    std::map<game::Control, std::string> toolTips_;
+    std::map<game::Control, bool> visible_;
+    std::map<game::Control, bool> enabled_;
+    std::map<game::Control, int> lefts_;
+    std::map<game::Control, int> tops_;
+    std::map<game::Control, game::Control> pictures_;
+    std::map<game::Timer, TimerState> timers_;
+    std::vector<std::string> log_;
+};
+
+} // namespace testing_support

@@ -1,0 +1,77 @@
+// The game's timers on real Qt timers: an interval of 0 never fires, enabling starts a fresh
+// interval, a new interval counts from the moment it is set, and a disabled timer stays silent.
+#include "ui/game_timer.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTest>
+
+class GameTimerRules : public QObject {
+    Q_OBJECT
+
+private slots:
+    void anIntervalOfZeroNeverFires();
+    void enablingStartsAFreshFullInterval();
+    void aNewIntervalInsideTheOwnTickCountsFromThatTick();
+    void aDisabledTimerStaysSilent();
+};
+
+void GameTimerRules::anIntervalOfZeroNeverFires()
+{
+    ui::GameTimer timer(0, true, nullptr);
+    QSignalSpy ticks(&timer, &ui::GameTimer::tick);
+    QTest::qWait(200);
+    QCOMPARE(ticks.count(), 0);
+    QVERIFY(timer.isEnabled());
+    QVERIFY(!timer.isCounting());
+}
+
+void GameTimerRules::enablingStartsAFreshFullInterval()
+{
+    ui::GameTimer timer(150, false, nullptr);
+    QTest::qWait(100);
+    QElapsedTimer clock;
+    qint64 tickedAt = -1;
+    connect(&timer, &ui::GameTimer::tick, this, [&] {
+        if (tickedAt < 0)
+            tickedAt = clock.elapsed();
+    });
+    clock.start();
+    timer.setEnabled(true);
+    QTRY_VERIFY_WITH_TIMEOUT(tickedAt >= 0, 2000);
+    QVERIFY2(tickedAt >= 149, qPrintable(QString::number(tickedAt)));
+}
+
+void GameTimerRules::aNewIntervalInsideTheOwnTickCountsFromThatTick()
+{
+    ui::GameTimer timer(50, true, nullptr);
+    QElapsedTimer clock;
+    QList<qint64> ticks;
+    connect(&timer, &ui::GameTimer::tick, this, [&] {
+        ticks.append(clock.elapsed());
+        if (ticks.size() == 1)
+            timer.setInterval(300);
+    });
+    clock.start();
+    QTRY_COMPARE_WITH_TIMEOUT(ticks.size(), 2, 3000);
+    const qint64 gap = ticks.at(1) - ticks.at(0);
+    QVERIFY2(gap >= 299, qPrintable(QString::number(gap)));
+}
+
+void GameTimerRules::aDisabledTimerStaysSilent()
+{
+    ui::GameTimer timer(20, true, nullptr);
+    QSignalSpy ticks(&timer, &ui::GameTimer::tick);
+    QVERIFY(ticks.wait(1000));
+    timer.setEnabled(false);
+    const auto before = ticks.count();
+    QTest::qWait(150);
+    QCOMPARE(ticks.count(), before);
+    // Re-timing a disabled timer does not wake it.
+    timer.setInterval(10);
+    QTest::qWait(100);
+    QCOMPARE(ticks.count(), before);
+}
+
+QTEST_MAIN(GameTimerRules)
+#include "game_timer_test.moc"

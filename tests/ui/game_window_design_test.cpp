@@ -1,0 +1,290 @@
+// The design: the game window is created with every control where, and as, it was designed.
+#include "ui/game_window.h"
+#include "ui/picture_box.h"
+#include "ui/pictures.h"
+
+#include <QAction>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include <memory>
+
+using game::Control;
+
+class GameWindowDesign : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void labels_data();
+    void labels();
+    void labelCaptionsFit_data();
+    void labelCaptionsFit();
+    void pictures_data();
+    void pictures();
+    void lines();
+    void stackingOrder();
+    void menus_data();
+    void menus();
+    void windowKeepsItsSize();
+    void lockingTheNewGameMenuLocksItsItems();
+
+private:
+    QWidget* control(const char* name) const;
+
+    std::unique_ptr<ui::GameWindow> window_;
+};
+
+void GameWindowDesign::initTestCase()
+{
+    ui::loadBundledFonts();
+}
+
+void GameWindowDesign::init()
+{
+    window_ = std::make_unique<ui::GameWindow>();
+}
+
+void GameWindowDesign::cleanup()
+{
+    window_.reset();
+}
+
+QWidget* GameWindowDesign::control(const char* name) const
+{
+    auto* widget = window_->centralWidget()->findChild<QWidget*>(QString::fromUtf8(name));
+    if (!widget)
+        qFatal("no control named %s", name);
+    return widget;
+}
+
+void GameWindowDesign::labels_data()
+{
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<bool>("framed");
+    QTest::addColumn<int>("horizontalAlignment");
+    QTest::addColumn<bool>("shown");
+
+    const QColor red(255, 0, 0), darkRed(192, 0, 0), yellow(255, 255, 0), white(255, 255, 255);
+    const int left = Qt::AlignLeft, centre = Qt::AlignHCenter;
+    // Twips divided by 15, rounded to the nearest pixel.
+    QTest::newRow("Label3") << QRect(8, 8, 81, 18) << "" << red << 13 << true << centre << true;
+    QTest::newRow("Label4") << QRect(8, 32, 81, 18) << "" << red << 13 << true << centre << true;
+    QTest::newRow("Label8") << QRect(128, 8, 137, 18) << "Obtiažnosť: stredná" << yellow << 13
+                            << true << centre << true;
+    QTest::newRow("Label1") << QRect(304, 8, 107, 18) << "Skóre: " << yellow << 13 << true << left
+                            << true;
+    QTest::newRow("Label2") << QRect(304, 32, 107, 18) << "Naj skóre: " << yellow << 13 << true
+                            << left << true;
+    QTest::newRow("Label5") << QRect(304, 56, 107, 18) << "Na obt: žiadnu" << yellow << 13 << true
+                            << left << true;
+    QTest::newRow("lblPauza") << QRect(168, 112, 97, 41) << "Pauza" << red << 32 << false << left
+                              << false;
+    QTest::newRow("lblPauza2") << QRect(171, 115, 97, 33) << "Pauza" << darkRed << 32 << false
+                               << left << false;
+    QTest::newRow("Label6") << QRect(3, 242, 73, 17) << "© Kvak 2004" << white << 11 << false << left
+                            << true;
+    QTest::newRow("lblInfo") << QRect(80, 242, 257, 17) << "" << white << 11 << false << centre
+                             << true;
+    QTest::newRow("Label7") << QRect(341, 242, 73, 17) << "example.org" << white << 11 << false
+                            << left << true;
+}
+
+void GameWindowDesign::labels()
+{
+    QFETCH(QRect, geometry);
+    QFETCH(QString, caption);
+    QFETCH(QColor, colour);
+    QFETCH(int, pixels);
+    QFETCH(bool, framed);
+    QFETCH(int, horizontalAlignment);
+    QFETCH(bool, shown);
+
+    auto* label = qobject_cast<QLabel*>(control(QTest::currentDataTag()));
+    QVERIFY(label);
+    QCOMPARE(label->geometry(), geometry);
+    QCOMPARE(label->text(), caption);
+    QCOMPARE(label->palette().color(QPalette::WindowText), colour);
+    QCOMPARE(QFontInfo(label->font()).family(), QStringLiteral("Tahoma"));
+    QVERIFY(label->font().bold());
+    QCOMPARE(label->font().pixelSize(), pixels);
+    QCOMPARE(label->frameShape() == QFrame::Box && label->lineWidth() == 1, framed);
+    QCOMPARE(int(label->alignment() & Qt::AlignHorizontal_Mask), horizontalAlignment);
+    QCOMPARE(!label->isHidden(), shown);
+    // Transparent: the photograph shows through.
+    QVERIFY(!label->autoFillBackground());
+    // Text starts just inside the frame, not half an 'x' in.
+    QCOMPARE(label->indent(), framed ? 1 : 0);
+}
+
+void GameWindowDesign::labelCaptionsFit_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    for (const char* difficulty : {"Obtiažnosť: ľahká", "Obtiažnosť: stredná", "Obtiažnosť: ťažká",
+                                   "Obtiažnosť: ???"})
+        QTest::newRow(difficulty) << "Label8" << difficulty;
+    QTest::newRow("best at hard") << "Label5" << "Na obt: ťažkú";
+    QTest::newRow("a long score") << "Label1" << "Skóre: 9999";
+    QTest::newRow("a long best score") << "Label2" << "Naj skóre: 999";
+    QTest::newRow("maker") << "Label6" << "© Kvak 2004";
+    QTest::newRow("web") << "Label7" << "example.org";
+    QTest::newRow("pause") << "lblPauza" << "Pauza";
+}
+
+void GameWindowDesign::labelCaptionsFit()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    auto* label = qobject_cast<QLabel*>(control(name.toUtf8().constData()));
+    const int room = label->contentsRect().width() - 2 * label->indent();
+    QVERIFY2(label->fontMetrics().horizontalAdvance(caption) <= room,
+             qPrintable(QStringLiteral("%1 px of text in %2 px")
+                            .arg(label->fontMetrics().horizontalAdvance(caption))
+                            .arg(room)));
+}
+
+void GameWindowDesign::pictures_data()
+{
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QSize>("pictureSize");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<bool>("enabled");
+
+    QTest::newRow("oblak1") << QRect(376, 8, 32, 32) << QSize(32, 32) << true << true;
+    QTest::newRow("oblak2") << QRect(376, 32, 32, 32) << QSize(32, 32) << true << false;
+    QTest::newRow("oblak3") << QRect(376, 64, 32, 32) << QSize(32, 32) << true << false;
+    QTest::newRow("bafo") << QRect(384, 192, 33, 33) << QSize(0, 0) << false << false;
+    QTest::newRow("Image1") << QRect(256, 152, 32, 32) << QSize(32, 32) << false << true;
+    QTest::newRow("Image2") << QRect(288, 152, 32, 32) << QSize(32, 32) << false << true;
+}
+
+void GameWindowDesign::pictures()
+{
+    QFETCH(QRect, geometry);
+    QFETCH(QSize, pictureSize);
+    QFETCH(bool, shown);
+    QFETCH(bool, enabled);
+
+    auto* box = qobject_cast<ui::PictureBox*>(control(QTest::currentDataTag()));
+    QVERIFY(box);
+    QCOMPARE(box->geometry(), geometry);
+    QCOMPARE(box->picture().deviceIndependentSize().toSize(), pictureSize);
+    QCOMPARE(!box->isHidden(), shown);
+    QCOMPARE(box->isEnabled(), enabled);
+}
+
+void GameWindowDesign::lines()
+{
+    // Two pixels of white under the line's own course, nothing of the line beside it.
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    const QImage shot = window_->centralWidget()->grab().toImage();
+    const QColor white(255, 255, 255);
+    for (int x : {0, 200, 415})
+        QCOMPARE(shot.pixelColor(x, 239), white);
+    for (int y : {244, 250})
+        QCOMPARE(shot.pixelColor(76, y), white);
+    for (int y : {244, 250})
+        QCOMPARE(shot.pixelColor(335, y), white);
+}
+
+void GameWindowDesign::stackingOrder()
+{
+    // Qt keeps a parent's children from the bottom up; the design lists them from the top down.
+    const QStringList topDown{"oblak1", "Label8", "lblInfo", "Line3",     "Line2",  "Line1",
+                              "lblPauza", "Label7", "Label6", "oblak3", "lblPauza2", "Label5",
+                              "oblak2", "Label4", "Label3", "Label2",   "Label1", "bafo",
+                              "Image2", "Image1"};
+    QStringList stacked;
+    for (QObject* child : window_->centralWidget()->children())
+        if (topDown.contains(child->objectName()))
+            stacked.prepend(child->objectName());
+    QCOMPARE(stacked, topDown);
+}
+
+void GameWindowDesign::menus_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QKeySequence>("shortcut");
+
+    const QKeySequence none;
+    QTest::newRow("Hra") << "" << 0 << "Hra" << true << none;
+    QTest::newRow("About") << "" << 1 << "O hre" << true << none;
+    QTest::newRow("mnuStart") << "Hra" << 0 << "Nová h&ra" << true << none;
+    QTest::newRow("mnuPauza") << "Hra" << 1 << "&Pauza" << false << QKeySequence("Ctrl+P");
+    QTest::newRow("o1") << "Hra" << 2 << "" << true << none;
+    QTest::newRow("mnuKoniec") << "Hra" << 3 << "&Koniec" << true << QKeySequence("Ctrl+K");
+    QTest::newRow("mnu") << "mnuStart" << 0 << "Vyber si obtiažnosť:" << false << none;
+    QTest::newRow("o") << "mnuStart" << 1 << "" << true << none;
+    QTest::newRow("mnuLahka") << "mnuStart" << 2 << "Ľ&ahká" << true << none;
+    QTest::newRow("mnuStredna") << "mnuStart" << 3 << "&Stredná" << true << none;
+    QTest::newRow("mnuTazka") << "mnuStart" << 4 << "Ťaž&ká" << true << none;
+    QTest::newRow("mnuPravidla") << "About" << 0 << "P&ravidlá" << true << none;
+    QTest::newRow("o2") << "About" << 1 << "" << true << none;
+    QTest::newRow("mnuAbout") << "About" << 2 << "&About" << true << none;
+}
+
+void GameWindowDesign::menus()
+{
+    QFETCH(QString, menu);
+    QFETCH(int, index);
+    QFETCH(QString, caption);
+    QFETCH(bool, enabled);
+    QFETCH(QKeySequence, shortcut);
+
+    QList<QAction*> items;
+    if (menu.isEmpty()) {
+        items = window_->menuBar()->actions();
+        QCOMPARE(items.size(), 2);
+    } else {
+        auto* parent = window_->findChild<QMenu*>(menu);
+        QVERIFY(parent);
+        items = parent->actions();
+    }
+    QVERIFY(index < items.size());
+    QAction* item = items.at(index);
+    QCOMPARE(item->objectName(), QString::fromUtf8(QTest::currentDataTag()));
+    QCOMPARE(item->isSeparator(), caption.isEmpty());
+    QCOMPARE(item->text(), caption);
+    QCOMPARE(item->isEnabled(), enabled);
+    QCOMPARE(item->shortcut(), shortcut);
+}
+
+void GameWindowDesign::windowKeepsItsSize()
+{
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QCOMPARE(window_->centralWidget()->size(), QSize(417, 257));
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Bafík"));
+    QCOMPARE(window_->minimumSize(), window_->maximumSize());
+    QVERIFY(!(window_->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(window_->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(!window_->windowIcon().isNull());
+}
+
+void GameWindowDesign::lockingTheNewGameMenuLocksItsItems()
+{
+    window_->setEnabled(Control::mnuStart, false);
+    auto* newGame = window_->findChild<QMenu*>(QStringLiteral("mnuStart"));
+    QVERIFY(!newGame->menuAction()->isEnabled());
+    QVERIFY(!window_->isEnabled(Control::mnuStart));
+    window_->setEnabled(Control::mnuStart, true);
+    QVERIFY(newGame->menuAction()->isEnabled());
+}
+
+QTEST_MAIN(GameWindowDesign)
+#include "game_window_design_test.moc"

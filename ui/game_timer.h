@@ -1,0 +1,34 @@
+// A timer with the game's rules, which QTimer alone does not keep: an interval of 0 never fires,
+// and a new interval restarts the count even while the timer runs.
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+namespace ui {
+
+class GameTimer : public QObject {
+    Q_OBJECT
+
+public:
+    GameTimer(int interval, bool enabled, QObject* parent);
+
+    void setEnabled(bool enabled);
+    bool isEnabled() const { return enabled_; }
+    void setInterval(int milliseconds);
+    int interval() const { return interval_; }
+    // Whether a tick is due at all: enabled with a real interval.
+    bool isCounting() const { return timer_.isActive(); }
+
+signals:
+    void tick();
+
+private:
+    void restartCount();
+
+    QTimer timer_;
+    int interval_;
+    bool enabled_;
+};
+
+} // namespace ui

@@ -1,0 +1,322 @@
+#include "game_window.h"
+
+#include "caption_label.h"
+#include "game_timer.h"
+#include "game_window_design.h"
+#include "line_widget.h"
+#include "notice_box.h"
+#include "picture_box.h"
+#include "pictures.h"
+#include "twips.h"
+
+#include <QAction>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <stdexcept>
+
+namespace ui {
+
+namespace {
+
+using game::Control;
+
+// The client area: the photograph at its natural size from the top-left corner, under everything.
+class Playfield : public QWidget {
+public:
+    explicit Playfield(QWidget* parent) : QWidget(parent), background_(picture(design::background))
+    {
+        setFixedSize(toPixels(design::clientWidth), toPixels(design::clientHeight));
+        setCursor(QCursor(picture(design::cursor), 16, 16));
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QPainter painter(this);
+        painter.drawPixmap(event->rect(), background_, pictureRect(event->rect()));
+    }
+
+private:
+    // The part of the photograph, in its own pixels, that lies under a part of the window.
+    QRectF pictureRect(const QRect& windowRect) const
+    {
+        const qreal ratio = background_.devicePixelRatio();
+        return {windowRect.x() * ratio, windowRect.y() * ratio, windowRect.width() * ratio,
+                windowRect.height() * ratio};
+    }
+
+    QPixmap background_;
+};
+
+QString text(const std::string& utf8)
+{
+    return QString::fromStdString(utf8);
+}
+
+QFont tahoma(int pixels)
+{
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(pixels);
+    font.setBold(true);
+    return font;
+}
+
+} // namespace
+
+GameWindow::GameWindow(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("frmBafik"));
+    setWindowTitle(QString::fromUtf8(design::caption));
+    setWindowIcon(gameIcon());
+    // A fixed single border: no maximise box, no resizing.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+
+    auto* playfield = new Playfield(this);
+    playfield->setObjectName(QStringLiteral("playfield"));
+    setCentralWidget(playfield);
+    buildLabels(playfield);
+    buildPictures(playfield);
+    buildLines(playfield);
+    applyStackingOrder();
+    buildMenus();
+    buildTimers();
+    // The window takes its size from the fixed client area under the menu bar.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void GameWindow::setEvents(game::WindowEvents& events)
+{
+    events_ = &events;
+}
+
+void GameWindow::buildLabels(QWidget* playfield)
+{
+    for (const LabelDesign& row : design::labels()) {
+        auto* label = new CaptionLabel(playfield);
+        label->setObjectName(QString::fromUtf8(game::name(row.name)));
+        label->setGeometry(toPixels(row.left, row.top, row.width, row.height));
+        label->setText(QString::fromUtf8(row.caption));
+        label->setFont(tahoma(row.fontPixels));
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, row.colour);
+        label->setPalette(palette);
+        label->setAlignment(row.alignment);
+        if (row.border) {
+            label->setFrameStyle(QFrame::Box | QFrame::Plain);
+            label->setLineWidth(1);
+        }
+        // Text starts just inside the frame, as on a classic Windows label.
+        label->setIndent(row.border ? 1 : 0);
+        label->setVisible(row.visible);
+        widgets_[row.name] = label;
+        placesInTwips_[row.name] = {row.left, row.top};
+    }
+}
+
+void GameWindow::buildPictures(QWidget* playfield)
+{
+    for (const PictureDesign& row : design::pictures()) {
+        auto* box = new PictureBox(playfield);
+        box->setObjectName(QString::fromUtf8(game::name(row.name)));
+        box->setGeometry(toPixels(row.left, row.top, row.width, row.height));
+        if (row.picture)
+            box->setPicture(picture(QString::fromUtf8(row.picture)));
+        box->setVisible(row.visible);
+        box->setEnabled(row.enabled);
+        widgets_[row.name] = box;
+        placesInTwips_[row.name] = {row.left, row.top};
+    }
+}
+
+void GameWindow::buildLines(QWidget* playfield)
+{
+    for (const LineDesign& row : design::lines()) {
+        const QLine line(toPixels(QPoint(row.x1, row.y1)), toPixels(QPoint(row.x2, row.y2)));
+        auto* widget = new LineWidget(line, design::lineWidthPixels, design::lineColour, playfield);
+        widget->setObjectName(QString::fromUtf8(game::name(row.name)));
+        widgets_[row.name] = widget;
+    }
+}
+
+void GameWindow::applyStackingOrder()
+{
+    const auto order = design::stackingOrder();
+    // Raising from the bottom up leaves the first of the list on top.
+    for (auto it = order.rbegin(); it != order.rend(); ++it)
+        widget(*it)->raise();
+}
+
+void GameWindow::buildMenus()
+{
+    std::map<QString, QMenu*> menus;
+    const auto isMenu = [](const MenuDesign& candidate) {
+        for (const MenuDesign& row : design::menus())
+            if (row.parent && QLatin1String(row.parent) == QLatin1String(candidate.name))
+                return true;
+        return false;
+    };
+    for (const MenuDesign& row : design::menus()) {
+        const QString name = QString::fromUtf8(row.name);
+        const QString caption = QString::fromUtf8(row.caption);
+        QMenu* parent = row.parent ? menus.at(QString::fromUtf8(row.parent)) : nullptr;
+        QAction* action = nullptr;
+        if (isMenu(row)) {
+            QMenu* menu = parent ? parent->addMenu(caption) : menuBar()->addMenu(caption);
+            menu->setObjectName(name);
+            menus[name] = menu;
+            action = menu->menuAction();
+        } else if (caption == QLatin1String("-")) {
+            action = parent->addSeparator();
+        } else {
+            action = parent->addAction(caption);
+            if (row.shortcut)
+                action->setShortcut(QKeySequence(QString::fromUtf8(row.shortcut)));
+        }
+        action->setObjectName(name);
+        action->setEnabled(row.enabled);
+        if (row.control)
+            actions_[*row.control] = action;
+    }
+}
+
+void GameWindow::buildTimers()
+{
+    for (const TimerDesign& row : design::timers()) {
+        auto* timer = new GameTimer(row.interval, row.enabled, this);
+        timer->setObjectName(QString::fromUtf8(game::name(row.name)));
+        connect(timer, &GameTimer::tick, this, [this, name = row.name] {
+            if (events_)
+                events_->timer(name);
+        });
+        timers_[row.name] = timer;
+    }
+}
+
+QWidget* GameWindow::widget(Control control) const
+{
+    const auto found = widgets_.find(control);
+    if (found == widgets_.end())
+        throw std::logic_error(std::string("no such control on the game window: ")
+                               + game::name(control));
+    return found->second;
+}
+
+QLabel* GameWindow::label(Control control) const
+{
+    auto* label = qobject_cast<QLabel*>(widget(control));
+    if (!label)
+        throw std::logic_error(std::string("not a label: ") + game::name(control));
+    return label;
+}
+
+PictureBox* GameWindow::pictureBox(Control control) const
+{
+    auto* box = qobject_cast<PictureBox*>(widget(control));
+    if (!box)
+        throw std::logic_error(std::string("not a picture control: ") + game::name(control));
+    return box;
+}
+
+QAction* GameWindow::action(Control control) const
+{
+    const auto found = actions_.find(control);
+    return found == actions_.end() ? nullptr : found->second;
+}
+
+GameTimer* GameWindow::gameTimer(game::Timer timer) const
+{
+    return timers_.at(timer);
+}
+
+void GameWindow::setCaption(Control control, const std::string& caption)
+{
+    if (QAction* item = action(control))
+        item->setText(text(caption));
+    else
+        label(control)->setText(text(caption));
+}
+
+void GameWindow::setToolTip(Control control, const std::string& tip)
+{
+    widget(control)->setToolTip(text(tip));
+}
+
+void GameWindow::setVisible(Control control, bool visible)
+{
+    widget(control)->setVisible(visible);
+}
+
+// The last value set, also while the window itself is not on the screen.
+bool GameWindow::isVisible(Control control) const
+{
+    return !widget(control)->isHidden();
+}
+
+void GameWindow::setEnabled(Control control, bool enabled)
+{
+    if (QAction* item = action(control))
+        item->setEnabled(enabled);
+    else
+        widget(control)->setEnabled(enabled);
+}
+
+bool GameWindow::isEnabled(Control control) const
+{
+    if (QAction* item = action(control))
+        return item->isEnabled();
+    return widget(control)->isEnabled();
+}
+
+void GameWindow::setLeft(Control control, int twips)
+{
+    moveTo(control, {twips, placesInTwips_.at(control).y()});
+}
+
+void GameWindow::setTop(Control control, int twips)
+{
+    moveTo(control, {placesInTwips_.at(control).x(), twips});
+}
+
+int GameWindow::left(Control control) const
+{
+    return placesInTwips_.at(control).x();
+}
+
+void GameWindow::moveTo(Control control, QPoint twips)
+{
+    placesInTwips_.at(control) = twips;
+    widget(control)->move(toPixels(twips));
+}
+
+void GameWindow::copyPicture(Control from, Control to)
+{
+    pictureBox(to)->setPicture(pictureBox(from)->picture());
+}
+
+void GameWindow::setTimerEnabled(game::Timer timer, bool enabled)
+{
+    gameTimer(timer)->setEnabled(enabled);
+}
+
+bool GameWindow::isTimerEnabled(game::Timer timer) const
+{
+    return gameTimer(timer)->isEnabled();
+}
+
+void GameWindow::setTimerInterval(game::Timer timer, int milliseconds)
+{
+    gameTimer(timer)->setInterval(milliseconds);
+}
+
+game::NoticeButton GameWindow::showNotice(const game::Notice& notice)
+{
+    return ui::showNotice(this, notice);
+}
+
+} // namespace ui

@@ -1,0 +1,73 @@
+// The game window on Qt: built from its design, changed only through the window operations.
+#pragma once
+
+#include "game/controls.h"
+#include "game/window_events.h"
+#include "game/window_operations.h"
+
+#include <QMainWindow>
+#include <QPixmap>
+
+#include <map>
+
+class QAction;
+class QLabel;
+
+namespace ui {
+
+class GameTimer;
+class PictureBox;
+
+class GameWindow : public QMainWindow, public game::WindowOperations {
+    Q_OBJECT
+
+public:
+    explicit GameWindow(QWidget* parent = nullptr);
+
+    // The handlers that the window's events go to; until then, events go nowhere.
+    void setEvents(game::WindowEvents& events);
+
+    void setCaption(game::Control control, const std::string& text) override;
+    void setToolTip(game::Control control, const std::string& text) override;
+    void setVisible(game::Control control, bool visible) override;
+    bool isVisible(game::Control control) const override;
+    void setEnabled(game::Control control, bool enabled) override;
+    bool isEnabled(game::Control control) const override;
+    void setLeft(game::Control control, int twips) override;
+    void setTop(game::Control control, int twips) override;
+    int left(game::Control control) const override;
+    void copyPicture(game::Control from, game::Control to) override;
+    void setTimerEnabled(game::Timer timer, bool enabled) override;
+    bool isTimerEnabled(game::Timer timer) const override;
+    void setTimerInterval(game::Timer timer, int milliseconds) override;
+    game::NoticeButton showNotice(const game::Notice& notice) override;
+
+    using QMainWindow::isEnabled;
+    using QMainWindow::isVisible;
+    using QMainWindow::setEnabled;
+    using QMainWindow::setVisible;
+
+private:
+    void buildLabels(QWidget* playfield);
+    void buildPictures(QWidget* playfield);
+    void buildLines(QWidget* playfield);
+    void buildTimers();
+    void buildMenus();
+    void applyStackingOrder();
+    void moveTo(game::Control control, QPoint twips);
+
+    QWidget* widget(game::Control control) const;
+    QLabel* label(game::Control control) const;
+    PictureBox* pictureBox(game::Control control) const;
+    QAction* action(game::Control control) const;
+    GameTimer* gameTimer(game::Timer timer) const;
+
+    game::WindowEvents* events_ = nullptr;
+    std::map<game::Control, QWidget*> widgets_;
+    std::map<game::Control, QAction*> actions_;
+    // Places are kept in twips, finer than pixels, so that moves of less than a pixel add up.
+    std::map<game::Control, QPoint> placesInTwips_;
+    std::map<game::Timer, GameTimer*> timers_;
+};
+
+} // namespace ui

@@ -1,0 +1,41 @@
+#include "pictures.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QGuiApplication>
+
+namespace ui {
+
+QPixmap picture(const QString& fileName)
+{
+    const QString path = QStringLiteral(":/pictures/") + fileName;
+    if (qApp->devicePixelRatio() > 1.0) {
+        const QFileInfo info(path);
+        QPixmap sharp(info.path() + u'/' + info.completeBaseName() + QStringLiteral("@2x.")
+                      + info.suffix());
+        if (!sharp.isNull()) {
+            sharp.setDevicePixelRatio(2.0);
+            return sharp;
+        }
+    }
+    return QPixmap(path);
+}
+
+QIcon gameIcon()
+{
+    QIcon icon;
+    // QIcon finds the @2x files beside these by itself.
+    icon.addFile(QStringLiteral(":/pictures/smiley16.png"));
+    icon.addFile(QStringLiteral(":/pictures/smiley.png"));
+    return icon;
+}
+
+void loadBundledFonts()
+{
+    const QDir fonts(QStringLiteral(":/fonts"));
+    for (const QString& file : fonts.entryList(QDir::Files))
+        QFontDatabase::addApplicationFont(fonts.filePath(file));
+}
+
+} // namespace ui
