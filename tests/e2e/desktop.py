@@ -1,0 +1,112 @@
+"""A real X desktop for the program: Xvfb with a window manager, and the program driven in it as
+a person would, through xdotool."""
+
+import os
+import shutil
+import subprocess
+import tempfile
+import time
+from contextlib import contextmanager
+
+from PIL import Image
+
+
+class Desktop:
+    def __init__(self, display):
+        self.display = display
+        self.env = dict(os.environ, DISPLAY=display)
+        self.env.pop("WAYLAND_DISPLAY", None)
+        self.env.pop("QT_QPA_PLATFORM", None)
+
+    def run(self, *command):
+        return subprocess.run(command, env=self.env, check=True, capture_output=True,
+                              text=True).stdout
+
+    def title(self, window):
+        """The title as desktops show it: _NET_WM_NAME, UTF-8 whatever the locale."""
+        found = subprocess.run(["xprop", "-id", window, "-notype", "_NET_WM_NAME"], env=self.env,
+                               capture_output=True, text=True).stdout
+        _, _, quoted = found.partition(" = ")
+        return quoted.strip().strip('"')
+
+    def find_window(self, title, timeout=20.0):
+        """The id of the visible window whose title is exactly this."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            # WM_NAME is in the program's locale encoding, so it is matched loosely here and
+            # then compared exactly on the UTF-8 title.
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "."],
+                                   env=self.env, capture_output=True, text=True)
+            for window in found.stdout.split():
+                if self.title(window) == title:
+                    return window
+            time.sleep(0.1)
+        raise AssertionError(f"no window titled {title!r} within {timeout} s")
+
+    def client_size(self, window):
+        info = self.run("xwininfo", "-id", window)
+        fields = dict(line.strip().split(":", 1) for line in info.splitlines() if ":" in line)
+        return int(fields["Width"]), int(fields["Height"])
+
+    def size_hints(self, window):
+        return self.run("xprop", "-id", window, "WM_NORMAL_HINTS")
+
+    def screenshot(self, window):
+        with tempfile.NamedTemporaryFile(suffix=".png") as file:
+            self.run("import", "-window", window, file.name)
+            return Image.open(file.name).convert("RGB")
+
+
+def _start_xvfb():
+    read, write = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24",
+                               "-nolisten", "tcp"], pass_fds=[write],
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write)
+    with os.fdopen(read) as pipe:
+        number = pipe.readline().strip()
+    if not number:
+        server.kill()
+        raise RuntimeError("Xvfb did not start")
+    return server, ":" + number
+
+
+@contextmanager
+def desktop():
+    """An X server of its own with openbox managing it, torn down afterwards."""
+    for tool in ("Xvfb", "openbox", "xdotool", "xwininfo", "xprop", "import"):
+        if not shutil.which(tool):
+            raise RuntimeError(f"{tool} is missing (scripts/install-packages test installs it)")
+    server, display = _start_xvfb()
+    screen = Desktop(display)
+    manager = subprocess.Popen(["openbox"], env=screen.env, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+    try:
+        # The window manager owns the screen once it has set its check window.
+        deadline = time.monotonic() + 10
+        while time.monotonic() < deadline:
+            if "_NET_SUPPORTING_WM_CHECK(WINDOW)" in subprocess.run(
+                    ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=screen.env,
+                    capture_output=True, text=True).stdout:
+                break
+            time.sleep(0.05)
+        yield screen
+    finally:
+        manager.terminate()
+        manager.wait(timeout=10)
+        server.terminate()
+        server.wait(timeout=10)
+
+
+@contextmanager
+def program(screen, executable, extra_env=None):
+    """The game running on that desktop; killed afterwards if it is still running."""
+    env = dict(screen.env, **(extra_env or {}))
+    process = subprocess.Popen([executable], env=env, stdout=subprocess.PIPE,
+                               stderr=subprocess.PIPE, text=True)
+    try:
+        yield process
+    finally:
+        if process.poll() is None:
+            process.kill()
+        process.communicate(timeout=10)

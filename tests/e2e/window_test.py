@@ -1,0 +1,44 @@
+"""From outside: the real program opens its fixed-size window with the photograph on a real
+X desktop, in any locale."""
+
+import os
+import sys
+import unittest
+
+from desktop import desktop, program
+
+EXECUTABLE = os.environ["BAFIK_EXECUTABLE"]
+SCREENSHOT = os.environ.get("BAFIK_SCREENSHOT")
+
+
+class GameWindowOnTheDesktop(unittest.TestCase):
+    def test_window_is_found_by_its_title_with_its_fixed_size_and_picture(self):
+        with desktop() as screen, program(screen, EXECUTABLE) as game:
+            window = screen.find_window("Bafík")
+            width, height = screen.client_size(window)
+            # The client area is 417 x 257 under the menu bar.
+            self.assertEqual(width, 417)
+            self.assertGreater(height, 257 + 10)
+            self.assertLess(height, 257 + 40)
+            hints = screen.size_hints(window)
+            self.assertIn(f"program specified minimum size: {width} by {height}", hints)
+            self.assertIn(f"program specified maximum size: {width} by {height}", hints)
+
+            shot = screen.screenshot(window)
+            if SCREENSHOT:
+                shot.save(SCREENSHOT)
+            photo = shot.crop((0, height - 257 + 100, 417, height - 257 + 230))
+            # A photograph has many colours; a blank or flat window has a handful.
+            self.assertGreater(len(photo.getcolors(maxcolors=1 << 20)), 1000)
+            self.assertIsNone(game.poll(), "the program ended on its own")
+
+    def test_starts_in_every_locale(self):
+        for locale in ("C", "sk_SK.UTF-8", "en_US.UTF-8"):
+            with self.subTest(locale=locale), desktop() as screen, \
+                    program(screen, EXECUTABLE, {"LC_ALL": locale, "LANG": locale}) as game:
+                screen.find_window("Bafík")
+                self.assertIsNone(game.poll())
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1], verbosity=2)
