@@ -9,18 +9,37 @@
 
 namespace game {
 
+struct Difficulty;
+
 class Game : public WindowEvents {
 public:
     Game(WindowOperations& window, RandomSource& random, ClockTexts& clock);
 
     void load() override;
+    void click(Control control) override;
+    void mouseMove(Control control) override;
     void timer(Timer timer) override;
 
     const GameState& state() const { return state_; }
 
 private:
     int draw(int n, int a);
+
+    // Start-up and the wind.
     void novyVietor();
+
+    // Play.
+    void startGame(const Difficulty& difficulty);
+    void novyObrazok();
+    void timer1Timer();
+    void bafoClick();
+    void timer2Timer();
+    void label5MouseMove();
+    void prepniPauzu(bool withRemark);
+
+    // The clock and the clouds.
+    void timer3Timer();
+    void moveCloud(Control cloud, int step);
 
     WindowOperations& window_;
     RandomSource& random_;

@@ -11,6 +11,10 @@ public:
 
     // Once, after every control exists in its design state and before the window is shown.
     virtual void load() = 0;
+    // A click on a label or picture that is shown and enabled, or a chosen menu item (also
+    // through its shortcut).
+    virtual void click(Control control) = 0;
+    virtual void mouseMove(Control control) = 0;
     // A tick of an enabled timer whose interval is above 0.
     virtual void timer(Timer timer) = 0;
 };

@@ -114,6 +114,11 @@ void GameWindow::buildLabels(QWidget* playfield)
         // Text starts just inside the frame, as on a classic Windows label.
         label->setIndent(row.border ? 1 : 0);
         label->setVisible(row.visible);
+        connect(label, &CaptionLabel::clicked, this, [this, name = row.name] { clicked(name); });
+        if (row.reportsMouseMoves) {
+            label->setMouseTracking(true);
+            connect(label, &CaptionLabel::mouseMoved, this, [this, name = row.name] { mouseMoved(name); });
+        }
         widgets_[row.name] = label;
         placesInTwips_[row.name] = {row.left, row.top};
     }
@@ -129,6 +134,7 @@ void GameWindow::buildPictures(QWidget* playfield)
             box->setPicture(picture(QString::fromUtf8(row.picture)));
         box->setVisible(row.visible);
         box->setEnabled(row.enabled);
+        connect(box, &PictureBox::clicked, this, [this, name = row.name] { clicked(name); });
         widgets_[row.name] = box;
         placesInTwips_[row.name] = {row.left, row.top};
     }
@@ -180,8 +186,10 @@ void GameWindow::buildMenus()
         }
         action->setObjectName(name);
         action->setEnabled(row.enabled);
-        if (row.control)
+        if (row.control) {
             actions_[*row.control] = action;
+            connect(action, &QAction::triggered, this, [this, name = *row.control] { clicked(name); });
+        }
     }
 }
 
@@ -190,12 +198,27 @@ void GameWindow::buildTimers()
     for (const TimerDesign& row : design::timers()) {
         auto* timer = new GameTimer(row.interval, row.enabled, this);
         timer->setObjectName(QString::fromUtf8(game::name(row.name)));
-        connect(timer, &GameTimer::tick, this, [this, name = row.name] {
-            if (events_)
-                events_->timer(name);
-        });
+        connect(timer, &GameTimer::tick, this, [this, name = row.name] { ticked(name); });
         timers_[row.name] = timer;
     }
+}
+
+void GameWindow::clicked(Control control)
+{
+    if (events_)
+        events_->click(control);
+}
+
+void GameWindow::mouseMoved(Control control)
+{
+    if (events_)
+        events_->mouseMove(control);
+}
+
+void GameWindow::ticked(game::Timer timer)
+{
+    if (events_)
+        events_->timer(timer);
 }
 
 QWidget* GameWindow::widget(Control control) const

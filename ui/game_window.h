@@ -55,6 +55,9 @@ private:
     void buildMenus();
     void applyStackingOrder();
     void moveTo(game::Control control, QPoint twips);
+    void clicked(game::Control control);
+    void mouseMoved(game::Control control);
+    void ticked(game::Timer timer);
 
     QWidget* widget(game::Control control) const;
     QLabel* label(game::Control control) const;

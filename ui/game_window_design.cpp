@@ -20,22 +20,22 @@ constexpr Qt::Alignment centre = Qt::AlignHCenter | Qt::AlignTop;
 // Font sizes are pixels at 96 dpi (9.75 pt = 13 px, 24 pt = 32 px, 8.25 pt = 11 px), so the layout
 // holds at any screen resolution.
 const std::array labelRows{
-    // name              left  top   width height caption                 colour  px  border align  shown
-    LabelDesign{Control::Label3, 120, 120, 1215, 270, "", red, 13, true, centre, true},
-    LabelDesign{Control::Label4, 120, 480, 1215, 270, "", red, 13, true, centre, true},
-    LabelDesign{Control::Label8, 1920, 120, 2055, 270, "Obtiažnosť: stredná", yellow, 13, true, centre, true},
-    LabelDesign{Control::Label1, 4560, 120, 1605, 270, "Skóre: ", yellow, 13, true, left, true},
-    LabelDesign{Control::Label2, 4560, 480, 1605, 270, "Naj skóre: ", yellow, 13, true, left, true},
-    LabelDesign{Control::Label5, 4560, 840, 1605, 270, "Na obt: žiadnu", yellow, 13, true, left, true},
-    LabelDesign{Control::lblPauza, 2520, 1680, 1455, 615, "Pauza", red, 32, false, left, false},
-    LabelDesign{Control::lblPauza2, 2560, 1720, 1455, 495, "Pauza", darkRed, 32, false, left, false},
-    LabelDesign{Control::Label6, 45, 3630, 1095, 255, "© Kvak 2004", white, 11, false, left, true},
-    LabelDesign{Control::lblInfo, 1200, 3630, 3855, 255, "", white, 11, false, centre, true},
-    LabelDesign{Control::Label7, 5120, 3630, 1095, 255, "example.org", white, 11, false, left, true},
+    // name, left, top, width, height, caption, colour, px, border, alignment, shown, mouse moves
+    LabelDesign{Control::Label3, 120, 120, 1215, 270, "", red, 13, true, centre, true, false},
+    LabelDesign{Control::Label4, 120, 480, 1215, 270, "", red, 13, true, centre, true, false},
+    LabelDesign{Control::Label8, 1920, 120, 2055, 270, "Obtiažnosť: stredná", yellow, 13, true, centre, true, false},
+    LabelDesign{Control::Label1, 4560, 120, 1605, 270, "Skóre: ", yellow, 13, true, left, true, false},
+    LabelDesign{Control::Label2, 4560, 480, 1605, 270, "Naj skóre: ", yellow, 13, true, left, true, false},
+    LabelDesign{Control::Label5, 4560, 840, 1605, 270, "Na obt: žiadnu", yellow, 13, true, left, true, true},
+    LabelDesign{Control::lblPauza, 2520, 1680, 1455, 615, "Pauza", red, 32, false, left, false, false},
+    LabelDesign{Control::lblPauza2, 2560, 1720, 1455, 495, "Pauza", darkRed, 32, false, left, false, false},
+    LabelDesign{Control::Label6, 45, 3630, 1095, 255, "© Kvak 2004", white, 11, false, left, true, false},
+    LabelDesign{Control::lblInfo, 1200, 3630, 3855, 255, "", white, 11, false, centre, true, false},
+    LabelDesign{Control::Label7, 5120, 3630, 1095, 255, "example.org", white, 11, false, left, true, false},
 };
 
 const std::array pictureRows{
-    // name               left  top   width height picture    shown  enabled
+    // name, left, top, width, height, picture, shown, enabled
     PictureDesign{Control::oblak1, 5640, 120, 480, 480, "cloud.png", true, true},
     PictureDesign{Control::oblak2, 5640, 480, 480, 480, "cloud.png", true, false},
     PictureDesign{Control::oblak3, 5640, 960, 480, 480, "cloud.png", true, false},
@@ -61,7 +61,7 @@ const std::array timerRows{
 };
 
 const std::array menuRows{
-    // name          caption                  parent      enabled shortcut  control
+    // name, caption, parent, enabled, shortcut, control
     MenuDesign{"Hra", "Hra", nullptr, true, nullptr, std::nullopt},
     MenuDesign{"mnuStart", "Nová h&ra", "Hra", true, nullptr, Control::mnuStart},
     MenuDesign{"mnu", "Vyber si obtiažnosť:", "mnuStart", false, nullptr, std::nullopt},

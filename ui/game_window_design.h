@@ -23,6 +23,7 @@ struct LabelDesign {
     bool border;
     Qt::Alignment alignment;
     bool visible;
+    bool reportsMouseMoves;
 };
 
 // Pictures name a file under :/pictures.
