@@ -1,0 +1,408 @@
+// A game, end to end: starting at a difficulty, the face and its hits, the countdown and the
+// game over, the best score, and pause and resume — with every random draw scripted.
+#include "support/fake_clock_texts.h"
+#include "support/fake_window.h"
+#include "support/scripted_random.h"
+
+#include "game/game.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+namespace {
+
+using game::Control;
+using game::NoticeKind;
+using game::Timer;
+using testing_support::FakeClockTexts;
+using testing_support::FakeWindow;
+using testing_support::ScriptedRandom;
+
+constexpr int neutralFace = 0;
+constexpr int smiley = 1;
+
+struct Level {
+    Control item;
+    const char* word;
+    const char* caption;
+    const char* ownRemark;
+    int limit;
+};
+
+const Level easy{Control::mnuLahka, "ľahkú", "Obtiažnosť: ľahká", "Snaž sa prekonať svoje naj skóre.",
+                 1000};
+const Level medium{Control::mnuStredna, "strednú", "Obtiažnosť: stredná",
+                   "Prekonaj svoje naj skóre!", 900};
+const Level hard{Control::mnuTazka, "ťažkú", "Obtiažnosť: ťažká", "Prekonaj svoje naj skóre!", 700};
+
+void PrintTo(const Level& level, std::ostream* out)
+{
+    *out << game::name(level.item);
+}
+
+class Play : public ::testing::Test {
+protected:
+    Play()
+    {
+        window.setEvents(game);
+        for (int i = 0; i < 3; ++i)
+            random.willDraw(5000, 0, 100);
+        random.willDraw(2, 0, 0);
+        for (int i = 0; i < 3; ++i)
+            random.willDraw(20, 1, 5);
+        // The longest wind, so that no scenario here meets a wind change and its draws.
+        random.willDraw(10001, 3000, 13000);
+        random.willDraw(5, 0, 0);
+        game.load();
+        window.clearLog();
+    }
+
+    // Each step scripts exactly the draws its handler is allowed, and checks it took them all.
+    void start(const Level& level, int picture = smiley, int remark = 0)
+    {
+        random.willDraw(2, 0, picture);
+        random.willDraw(4, 0, remark);
+        game.click(level.item);
+        EXPECT_TRUE(random.exhausted());
+    }
+
+    void placeAt(int x, int y)
+    {
+        random.willDraw(5760, 0, x);
+        random.willDraw(1200, 1680, y);
+        window.advance(1);
+        EXPECT_TRUE(random.exhausted());
+    }
+
+    void hit(int picture = smiley)
+    {
+        random.willDraw(2, 0, picture);
+        game.click(Control::bafo);
+        EXPECT_TRUE(random.exhausted());
+    }
+
+    void hitAndPlace(int picture = smiley)
+    {
+        hit(picture);
+        placeAt(2000, 2000);
+    }
+
+    // Lets the countdown run out; the notice is answered at once.
+    void missAfter(int milliseconds, int remark = 0)
+    {
+        random.willDraw(5, 0, remark);
+        window.advance(milliseconds);
+        EXPECT_TRUE(random.exhausted());
+    }
+
+    void pauseFromMenu(int remark = 0)
+    {
+        random.willDraw(4, 0, remark);
+        game.click(Control::mnuPauza);
+        EXPECT_TRUE(random.exhausted());
+    }
+
+    // A whole game that ends with this score.
+    void playGame(const Level& level, int score)
+    {
+        start(level);
+        placeAt(1000, 2000);
+        for (int i = 0; i < score; ++i)
+            hitAndPlace();
+        missAfter(level.limit);
+    }
+
+    std::string lastNoticeText() const
+    {
+        return window.notices.empty() ? std::string() : window.notices.back().text;
+    }
+
+    FakeWindow window;
+    ScriptedRandom random;
+    FakeClockTexts clock;
+    game::Game game{window, random, clock};
+};
+
+class EachLevel : public Play, public ::testing::WithParamInterface<Level> {};
+
+TEST_P(EachLevel, AWholeGameFromItsStartToTheGameOverNotice)
+{
+    const Level level = GetParam();
+    start(level, neutralFace, 2);
+
+    EXPECT_EQ(window.caption(Control::Label1), "Skóre: 0");
+    EXPECT_EQ(window.caption(Control::Label8), level.caption);
+    EXPECT_EQ(window.toolTip(Control::Label8), level.caption);
+    EXPECT_EQ(window.caption(Control::lblInfo), level.ownRemark);
+    EXPECT_EQ(window.pictureOf(Control::bafo), Control::Image1);
+    EXPECT_EQ(game.state().obtiaznost, level.word);
+    EXPECT_TRUE(game.state().hraBezi);
+    EXPECT_FALSE(window.isVisible(Control::Label3));
+    EXPECT_FALSE(window.isVisible(Control::Label4));
+    EXPECT_FALSE(window.isEnabled(Control::mnuStart));
+    EXPECT_TRUE(window.isEnabled(Control::mnuPauza));
+    EXPECT_TRUE(window.isEnabled(Control::bafo));
+    EXPECT_FALSE(window.isVisible(Control::bafo));
+    // The countdown is not started: the first face has no time limit.
+    EXPECT_FALSE(window.isTimerEnabled(Timer::Timer2));
+    EXPECT_EQ(window.timerInterval(Timer::Timer2), 0);
+
+    placeAt(5759, 2879);
+    EXPECT_TRUE(window.isVisible(Control::bafo));
+    EXPECT_EQ(window.left(Control::bafo), 5759);
+    EXPECT_EQ(window.top(Control::bafo), 2879);
+    EXPECT_FALSE(window.isTimerEnabled(Timer::Timer1));
+    window.advance(8000);
+    EXPECT_TRUE(window.notices.empty());
+
+    hit(smiley);
+    EXPECT_EQ(window.caption(Control::Label1), "Skóre: 1");
+    EXPECT_EQ(window.pictureOf(Control::bafo), Control::Image2);
+    EXPECT_FALSE(window.isVisible(Control::bafo));
+    EXPECT_EQ(window.timerInterval(Timer::Timer2), level.limit);
+    EXPECT_EQ(window.nextTick(Timer::Timer2), window.now() + level.limit);
+    placeAt(0, 1680);
+
+    // A hit a millisecond before the limit keeps the game; the full limit then ends it.
+    window.advance(level.limit - 2);
+    hitAndPlace(neutralFace);
+    EXPECT_TRUE(window.notices.empty());
+    missAfter(level.limit - 1, 3);
+
+    ASSERT_EQ(window.notices.size(), 1u);
+    const game::Notice expected{
+        "Nestihol si trafiť bafo! Získal si skóre: 2 a prekonal si tým najlepšie skóre.",
+        "Prehral si", NoticeKind::Information};
+    EXPECT_EQ(window.notices.front(), expected);
+    EXPECT_EQ(game.state().najSkore, 2);
+    EXPECT_EQ(window.caption(Control::Label2), "Naj skóre: 2");
+    EXPECT_EQ(window.caption(Control::Label5), std::string("Na obt: ") + level.word);
+    EXPECT_EQ(window.caption(Control::lblInfo), "No tak sa pusti znova do hrania...");
+    EXPECT_EQ(window.caption(Control::Label8), "Obtiažnosť: ???");
+    EXPECT_EQ(window.toolTip(Control::Label8), "Obtiažnosť: ???");
+    // The final score stays until the next game.
+    EXPECT_EQ(window.caption(Control::Label1), "Skóre: 2");
+    EXPECT_TRUE(window.isVisible(Control::Label3));
+    EXPECT_TRUE(window.isVisible(Control::Label4));
+    EXPECT_FALSE(window.isVisible(Control::bafo));
+    EXPECT_FALSE(window.isEnabled(Control::bafo));
+    EXPECT_TRUE(window.isEnabled(Control::mnuStart));
+    EXPECT_FALSE(window.isEnabled(Control::mnuPauza));
+    EXPECT_FALSE(window.isTimerEnabled(Timer::Timer2));
+    EXPECT_EQ(window.timerInterval(Timer::Timer2), level.limit);
+    EXPECT_FALSE(game.state().hraBezi);
+    // Hits change the score's caption, never its tooltip.
+    EXPECT_EQ(window.toolTip(Control::Label1), "Skóre: 0");
+    EXPECT_EQ(window.toolTip(Control::Label2), "Najlepšie skóre: 0");
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, EachLevel, ::testing::Values(easy, medium, hard),
+                         [](const auto& level) { return std::string(game::name(level.param.item)); });
+
+TEST_F(Play, TheGameOverNoticeComesBeforeAnyChangeAndTicksDuringItCannotEndTheGameTwice)
+{
+    start(medium);
+    placeAt(3000, 2000);
+    hit();
+    // The countdown runs out while the next face is still up.
+    placeAt(100, 1700);
+    window.whileNoticeOpen = [&] {
+        window.whileNoticeOpen = nullptr;
+        EXPECT_EQ(game.state().najSkore, 0);
+        EXPECT_EQ(window.caption(Control::Label2), "Naj skóre: 0");
+        EXPECT_EQ(window.caption(Control::Label1), "Skóre: 1");
+        EXPECT_EQ(window.caption(Control::Label8), "Obtiažnosť: stredná");
+        EXPECT_TRUE(window.isVisible(Control::bafo));
+        EXPECT_FALSE(window.isVisible(Control::Label3));
+        // The clock and the clouds go on behind the notice; the countdown is already stopped.
+        const int clockReads = clock.timeReads;
+        window.advance(5000);
+        EXPECT_GT(clock.timeReads, clockReads);
+    };
+    missAfter(900 - 1);
+    EXPECT_EQ(window.notices.size(), 1u);
+    EXPECT_EQ(game.state().najSkore, 1);
+}
+
+struct Rematch {
+    const char* name;
+    int score;
+    const char* ending;
+    int bestAfter;
+};
+
+void PrintTo(const Rematch& rematch, std::ostream* out)
+{
+    *out << rematch.name;
+}
+
+class BestScore : public Play, public ::testing::WithParamInterface<Rematch> {};
+
+TEST_P(BestScore, OnlyAHigherScoreBeatsIt)
+{
+    playGame(hard, 2);
+    playGame(easy, GetParam().score);
+
+    EXPECT_EQ(lastNoticeText(), std::string("Nestihol si trafiť bafo! Získal si skóre: ")
+                                    + std::to_string(GetParam().score) + GetParam().ending);
+    EXPECT_EQ(game.state().najSkore, GetParam().bestAfter);
+    EXPECT_EQ(window.caption(Control::Label2), "Naj skóre: " + std::to_string(GetParam().bestAfter));
+    EXPECT_EQ(window.caption(Control::Label5),
+              GetParam().bestAfter > 2 ? "Na obt: ľahkú" : "Na obt: ťažkú");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scores, BestScore,
+    ::testing::Values(Rematch{"higher", 3, " a prekonal si tým najlepšie skóre.", 3},
+                      Rematch{"equal", 2, ", ale neprekonal si najlepšie skóre.", 2},
+                      Rematch{"lower", 1, ", ale neprekonal si najlepšie skóre.", 2}),
+    [](const auto& rematch) { return std::string(rematch.param.name); });
+
+TEST_F(Play, ALaterGameStartsFromZeroAndKeepsTheBestScore)
+{
+    playGame(medium, 4);
+    start(medium, neutralFace, 1);
+
+    EXPECT_EQ(window.caption(Control::Label1), "Skóre: 0");
+    EXPECT_EQ(window.caption(Control::Label2), "Naj skóre: 4");
+    EXPECT_EQ(window.caption(Control::Label5), "Na obt: strednú");
+    EXPECT_EQ(window.caption(Control::lblInfo), "Hraj ako len dokážeš.");
+    EXPECT_EQ(game.state().skore, 0);
+}
+
+TEST_F(Play, ThePauseCaptionAndTheBestScoreLabelCanNameDifferentGames)
+{
+    game.mouseMove(Control::Label5);
+    EXPECT_EQ(window.toolTip(Control::Label5), "Na obtiažnosť: žiadnu");
+
+    playGame(easy, 3);
+    playGame(hard, 1);
+    game.mouseMove(Control::Label5);
+
+    EXPECT_EQ(window.caption(Control::Label5), "Na obt: ľahkú");
+    EXPECT_EQ(window.toolTip(Control::Label5), "Na obtiažnosť: ťažkú");
+}
+
+TEST_F(Play, PausingAndResumingFromTheMenu)
+{
+    start(easy);
+    placeAt(1234, 2345);
+    hit(neutralFace);
+    placeAt(4000, 1800);
+    window.advance(600);
+
+    pauseFromMenu(2);
+    EXPECT_FALSE(game.state().hraBezi);
+    EXPECT_FALSE(window.isTimerEnabled(Timer::Timer2));
+    EXPECT_TRUE(window.isVisible(Control::Label3));
+    EXPECT_TRUE(window.isVisible(Control::Label4));
+    EXPECT_TRUE(window.isVisible(Control::lblPauza));
+    EXPECT_TRUE(window.isVisible(Control::lblPauza2));
+    EXPECT_FALSE(window.isVisible(Control::bafo));
+    EXPECT_FALSE(window.isEnabled(Control::bafo));
+    EXPECT_EQ(window.caption(Control::mnuPauza), "Pokračovať");
+    EXPECT_EQ(window.caption(Control::lblInfo), "Klikni na nápis Pauza pre pokračovanie v hre.");
+    // Paused, the game cannot end however long it waits, and the face takes no clicks.
+    window.advance(8000);
+    game.click(Control::bafo);
+    EXPECT_TRUE(window.notices.empty());
+    EXPECT_EQ(game.state().skore, 1);
+
+    pauseFromMenu(3);
+    EXPECT_TRUE(game.state().hraBezi);
+    EXPECT_FALSE(window.isVisible(Control::lblPauza));
+    EXPECT_FALSE(window.isVisible(Control::lblPauza2));
+    EXPECT_FALSE(window.isVisible(Control::Label3));
+    EXPECT_TRUE(window.isVisible(Control::bafo));
+    EXPECT_TRUE(window.isEnabled(Control::bafo));
+    EXPECT_EQ(window.left(Control::bafo), 4000);
+    EXPECT_EQ(window.pictureOf(Control::bafo), Control::Image1);
+    EXPECT_EQ(window.caption(Control::mnuPauza), "Pauza");
+    EXPECT_EQ(window.caption(Control::lblInfo), "Vidím, že ťa to baví :)...");
+    // The resume gives the full limit again.
+    EXPECT_EQ(window.nextTick(Timer::Timer2), window.now() + 1000);
+    missAfter(1000);
+    EXPECT_EQ(window.notices.size(), 1u);
+}
+
+TEST_F(Play, TheCaptionResumesWithoutARemarkOrADraw)
+{
+    start(hard);
+    placeAt(10, 2000);
+    pauseFromMenu(0);
+    EXPECT_EQ(window.caption(Control::lblInfo), "Fuj, iba padavky potrebujú pauzu :)!");
+
+    game.click(Control::lblPauza);
+    EXPECT_EQ(random.draws, 9 + 2 + 2 + 1);
+    EXPECT_TRUE(game.state().hraBezi);
+    EXPECT_EQ(window.caption(Control::lblInfo), "Fuj, iba padavky potrebujú pauzu :)!");
+    EXPECT_EQ(window.caption(Control::mnuPauza), "Pauza");
+}
+
+TEST_F(Play, APauseBetweenAHitAndTheNextPlacementShowsTheFaceStillDisabled)
+{
+    start(medium);
+    placeAt(10, 2000);
+    hit();
+    pauseFromMenu();
+    placeAt(500, 2500);
+
+    EXPECT_TRUE(window.isVisible(Control::bafo));
+    EXPECT_FALSE(window.isEnabled(Control::bafo));
+    game.click(Control::bafo);
+    EXPECT_EQ(game.state().skore, 1);
+
+    game.click(Control::lblPauza);
+    hit();
+    EXPECT_EQ(game.state().skore, 2);
+}
+
+TEST_F(Play, AResumeBeforeTheFirstHitOfTheFirstGameStartsNoCountdown)
+{
+    start(easy);
+    placeAt(10, 2000);
+    pauseFromMenu();
+    pauseFromMenu();
+
+    EXPECT_TRUE(window.isTimerEnabled(Timer::Timer2));
+    window.advance(12'000);
+    EXPECT_TRUE(window.notices.empty());
+}
+
+TEST_F(Play, AResumeBeforeTheFirstHitOfALaterGameRunsTheLastGamesLimit)
+{
+    playGame(hard, 1);
+    start(easy);
+    placeAt(10, 2000);
+    pauseFromMenu();
+    pauseFromMenu();
+
+    EXPECT_EQ(window.nextTick(Timer::Timer2), window.now() + 700);
+    missAfter(700);
+    EXPECT_EQ(lastNoticeText(),
+              "Nestihol si trafiť bafo! Získal si skóre: 0, ale neprekonal si najlepšie skóre.");
+}
+
+TEST_F(Play, APlacementTickThatFindsTheFaceUpChangesNothing)
+{
+    start(easy);
+    placeAt(10, 2000);
+    window.setTimerEnabled(Timer::Timer1, true);
+    window.clearLog();
+    window.advance(1);
+
+    EXPECT_TRUE(window.isTimerEnabled(Timer::Timer1));
+    EXPECT_TRUE(window.log().empty());
+}
+
+TEST_F(Play, AHitWithNoKnownDifficultyKeepsTheCountdownsInterval)
+{
+    // Only the three words have a limit: a face enabled outside a game keeps the interval.
+    window.setEnabled(Control::bafo, true);
+    hit();
+    EXPECT_EQ(window.timerInterval(Timer::Timer2), 0);
+}
+
+} // namespace
