@@ -51,6 +51,16 @@ class Desktop:
     def size_hints(self, window):
         return self.run("xprop", "-id", window, "WM_NORMAL_HINTS")
 
+    def click(self, window, x, y):
+        """A left click at a point of the window's client area."""
+        self.run("xdotool", "mousemove", "--window", window, str(x), str(y), "click", "1")
+
+    def keys(self, window, *keys):
+        self.run("xdotool", "windowactivate", "--sync", window)
+        for key in keys:
+            self.run("xdotool", "key", "--clearmodifiers", key)
+            time.sleep(0.1)
+
     def screenshot(self, window):
         with tempfile.NamedTemporaryFile(suffix=".png") as file:
             self.run("import", "-window", window, file.name)
@@ -110,3 +120,18 @@ def program(screen, executable, extra_env=None):
         if process.poll() is None:
             process.kill()
         process.communicate(timeout=10)
+
+
+def find_colour_blob(image, colours, box):
+    """The centre of the pixels of any of these exact colours inside box, or None."""
+    left, top, right, bottom = box
+    pixels = image.load()
+    xs, ys = [], []
+    for y in range(top, bottom):
+        for x in range(left, right):
+            if pixels[x, y] in colours:
+                xs.append(x)
+                ys.append(y)
+    if len(xs) < 20:
+        return None
+    return sum(xs) // len(xs), sum(ys) // len(ys)

@@ -1,0 +1,52 @@
+"""From outside: a game at Ťažká on a real X desktop, started through the menu, the face clicked
+where it shows on screen, the countdown run out and its notice answered."""
+
+import os
+import sys
+import time
+import unittest
+
+from desktop import desktop, find_colour_blob, program
+
+EXECUTABLE = os.environ["BAFIK_EXECUTABLE"]
+YELLOW, CYAN = (255, 255, 0), (0, 255, 255)
+CLIENT_HEIGHT = 257
+
+
+class AGameOnTheDesktop(unittest.TestCase):
+    def find_face(self, screen, window, menu_bar, timeout=5.0):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            shot = screen.screenshot(window)
+            # The face comes up only below the labels and above the bottom strip.
+            face = find_colour_blob(shot, {YELLOW, CYAN},
+                                    (0, menu_bar + 100, 417, menu_bar + 240))
+            if face:
+                return face
+            time.sleep(0.05)
+        self.fail("no face came up")
+
+    def test_a_game_at_hard_ends_with_the_notice_when_the_face_is_missed(self):
+        with desktop() as screen, program(screen, EXECUTABLE) as game:
+            window = screen.find_window("Bafík")
+            _, height = screen.client_size(window)
+            menu_bar = height - CLIENT_HEIGHT
+
+            screen.click(window, 20, menu_bar // 2)
+            screen.keys(window, "r", "k")
+            x, y = self.find_face(screen, window, menu_bar)
+            screen.click(window, x, y)
+
+            # From the first hit on, a miss of 700 ms ends the game.
+            notice = screen.find_window("Prehral si", timeout=10)
+            screen.keys(notice, "Return")
+            time.sleep(0.5)
+            self.assertIsNone(game.poll())
+            titles = {screen.title(w) for w in screen.run(
+                "xdotool", "search", "--onlyvisible", "--name", ".").split()}
+            self.assertNotIn("Prehral si", titles)
+            self.assertIn("Bafík", titles)
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1], verbosity=2)

@@ -1,0 +1,205 @@
+// A game on the real window, played through real input: the menu, mouse clicks on the face and
+// the pause caption, Ctrl+P, and the game-over box answered — and the clouds moved on Qt.
+#include "game/game.h"
+#include "ui/clock_seeded_random.h"
+#include "ui/game_window.h"
+#include "ui/picture_box.h"
+#include "ui/pictures.h"
+#include "ui/system_clock_texts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+using game::Control;
+
+class GamePlay : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void aGameAtHardPlayedWithMouseAndKeys();
+    void theHiddenFaceTakesNoClicks();
+    void hoveringTheBestScoreLabelNamesTheLatestDifficulty();
+    void cloudsFarPastEitherEdgeKeepTheirLeft();
+    void movesOfLessThanAPixelAddUpWithoutDrift();
+
+private:
+    template <typename T = QWidget>
+    T* control(const char* name) const
+    {
+        auto* widget = window_->centralWidget()->findChild<T*>(QString::fromUtf8(name));
+        if (!widget)
+            qFatal("no control named %s", name);
+        return widget;
+    }
+    QString caption(const char* name) const { return control<QLabel>(name)->text(); }
+    // Answers the next modal box from inside its own event loop, where exec() waits.
+    void whenNoticeOpens(std::function<void(QMessageBox*)> answer);
+
+    std::unique_ptr<ui::GameWindow> window_;
+    std::unique_ptr<ui::ClockSeededRandom> random_;
+    std::unique_ptr<ui::SystemClockTexts> clock_;
+    std::unique_ptr<game::Game> game_;
+};
+
+void GamePlay::initTestCase()
+{
+    ui::loadBundledFonts();
+}
+
+void GamePlay::init()
+{
+    window_ = std::make_unique<ui::GameWindow>();
+    random_ = std::make_unique<ui::ClockSeededRandom>();
+    clock_ = std::make_unique<ui::SystemClockTexts>();
+    game_ = std::make_unique<game::Game>(*window_, *random_, *clock_);
+    window_->setEvents(*game_);
+    game_->load();
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+}
+
+void GamePlay::cleanup()
+{
+    window_.reset();
+    game_.reset();
+}
+
+void GamePlay::whenNoticeOpens(std::function<void(QMessageBox*)> answer)
+{
+    auto* poll = new QTimer(this);
+    connect(poll, &QTimer::timeout, this, [poll, answer] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            poll->stop();
+            poll->deleteLater();
+            answer(box);
+        }
+    });
+    poll->start(10);
+}
+
+void GamePlay::aGameAtHardPlayedWithMouseAndKeys()
+{
+    window_->findChild<QAction*>(QStringLiteral("mnuTazka"))->trigger();
+    auto* face = control<ui::PictureBox>("bafo");
+    QTRY_VERIFY(face->isVisible());
+    QCOMPARE(caption("Label8"), QStringLiteral("Obtiažnosť: ťažká"));
+    QVERIFY(!control("Label3")->isVisible());
+    // The first face waits: no countdown before the first hit.
+    QTest::qWait(900);
+    QVERIFY(face->isVisible());
+
+    QTest::mouseClick(face, Qt::LeftButton, {}, QPoint(16, 16));
+    QCOMPARE(caption("Label1"), QStringLiteral("Skóre: 1"));
+    QTRY_VERIFY(face->isVisible());
+    QTest::mouseClick(face, Qt::LeftButton, {}, QPoint(2, 30));
+    QCOMPARE(caption("Label1"), QStringLiteral("Skóre: 2"));
+
+    QTest::keyClick(window_.get(), Qt::Key_P, Qt::ControlModifier);
+    auto* pause = control<QLabel>("lblPauza");
+    QVERIFY(pause->isVisible());
+    QVERIFY(control("lblPauza2")->isVisible());
+    QVERIFY(control("Label3")->isVisible());
+    QCOMPARE(window_->findChild<QAction*>(QStringLiteral("mnuPauza"))->text(),
+             QStringLiteral("Pokračovať"));
+    // Paused, the countdown cannot end the game.
+    QTest::qWait(900);
+    QVERIFY(!QApplication::activeModalWidget());
+
+    QString noticeText, noticeTitle;
+    QMessageBox::Icon noticeIcon = QMessageBox::NoIcon;
+    QString scoreBehindTheNotice;
+    whenNoticeOpens([&](QMessageBox* box) {
+        noticeText = box->text();
+        noticeTitle = box->windowTitle();
+        noticeIcon = box->icon();
+        scoreBehindTheNotice = caption("Label2");
+        QVERIFY(box->parentWidget() == window_.get());
+        QCOMPARE(box->buttons().size(), 1);
+        QCOMPARE(box->buttons().first()->text(), QStringLiteral("OK"));
+        QTest::keyClick(box, Qt::Key_Enter);
+    });
+    QTest::mouseClick(pause, Qt::LeftButton, {}, QPoint(20, 20));
+    QVERIFY(!pause->isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(caption("Label8"), QStringLiteral("Obtiažnosť: ???"), 3000);
+
+    QCOMPARE(noticeTitle, QStringLiteral("Prehral si"));
+    QCOMPARE(noticeText, QStringLiteral("Nestihol si trafiť bafo! Získal si skóre: 2 a prekonal si "
+                                        "tým najlepšie skóre."));
+    QCOMPARE(noticeIcon, QMessageBox::Information);
+    QCOMPARE(scoreBehindTheNotice, QStringLiteral("Naj skóre: 0"));
+    QCOMPARE(caption("Label2"), QStringLiteral("Naj skóre: 2"));
+    QCOMPARE(caption("Label5"), QStringLiteral("Na obt: ťažkú"));
+    QVERIFY(!face->isVisible());
+    QVERIFY(control("Label3")->isVisible());
+    QVERIFY(window_->isEnabled(Control::mnuStart));
+    QVERIFY(!window_->isEnabled(Control::mnuPauza));
+    // Ctrl+P does nothing outside a game.
+    QTest::keyClick(window_.get(), Qt::Key_P, Qt::ControlModifier);
+    QVERIFY(!pause->isVisible());
+}
+
+void GamePlay::theHiddenFaceTakesNoClicks()
+{
+    auto* playfield = window_->centralWidget();
+    QTest::mouseClick(playfield, Qt::LeftButton, {}, QPoint(400, 208));
+    QCOMPARE(caption("Label1"), QStringLiteral("Skóre: 0"));
+    QVERIFY(!window_->isVisible(Control::lblPauza));
+}
+
+void GamePlay::hoveringTheBestScoreLabelNamesTheLatestDifficulty()
+{
+    auto* best = control<QLabel>("Label5");
+    QTest::mouseMove(best, QPoint(10, 5));
+    QCOMPARE(best->toolTip(), QStringLiteral("Na obtiažnosť: žiadnu"));
+    window_->findChild<QAction*>(QStringLiteral("mnuStredna"))->trigger();
+    QTest::mouseMove(best, QPoint(20, 6));
+    QTRY_COMPARE(best->toolTip(), QStringLiteral("Na obtiažnosť: strednú"));
+}
+
+void GamePlay::cloudsFarPastEitherEdgeKeepTheirLeft()
+{
+    static int warnings = 0;
+    warnings = 0;
+    const auto previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&,
+                                                    const QString&) {
+        if (type != QtDebugMsg && type != QtInfoMsg)
+            ++warnings;
+    });
+    for (int left : {-10'000'000, 50'000'000}) {
+        window_->setLeft(Control::oblak3, left);
+        QCOMPARE(window_->left(Control::oblak3), left);
+        QCOMPARE(control("oblak3")->x(), qRound(left / 15.0));
+        QCOMPARE(control("oblak3")->y(), 64);
+    }
+    QTest::qWait(250);
+    qInstallMessageHandler(previous);
+    QCOMPARE(warnings, 0);
+}
+
+void GamePlay::movesOfLessThanAPixelAddUpWithoutDrift()
+{
+    window_->setLeft(Control::oblak1, 3000);
+    for (int i = 0; i < 30; ++i)
+        window_->setLeft(Control::oblak1, window_->left(Control::oblak1) + 7);
+    QCOMPARE(window_->left(Control::oblak1), 3210);
+    QCOMPARE(control("oblak1")->x(), 214);
+    for (int i = 0; i < 30; ++i)
+        window_->setLeft(Control::oblak1, window_->left(Control::oblak1) - 7);
+    QCOMPARE(window_->left(Control::oblak1), 3000);
+    QCOMPARE(control("oblak1")->x(), 200);
+}
+
+QTEST_MAIN(GamePlay)
+#include "game_play_test.moc"
