@@ -1,6 +1,7 @@
 // Bafík: creates the game window in its design state, runs its start-up, and shows it.
-#include "ui/clock_seeded_random.h"
 #include "game/game.h"
+#include "platform/system_platform.h"
+#include "ui/clock_seeded_random.h"
 #include "ui/game_window.h"
 #include "ui/pictures.h"
 #include "ui/system_clock_texts.h"
@@ -12,7 +13,9 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     ui::loadBundledFonts();
 
-    ui::GameWindow window;
+    platform::SystemRegistry registry;
+    platform::SystemProgramFiles files;
+    ui::GameWindow window(registry, files);
     ui::ClockSeededRandom random;
     ui::SystemClockTexts clock;
     game::Game game(window, random, clock);

@@ -2,6 +2,7 @@
 #include "game.h"
 
 #include "difficulty.h"
+#include "notices.h"
 #include "nahodne_cislo.h"
 
 namespace game {
@@ -25,6 +26,11 @@ void Game::click(Control control)
     case Control::bafo: bafoClick(); break;
     case Control::mnuPauza: prepniPauzu(true); break;
     case Control::lblPauza: prepniPauzu(false); break;
+    case Control::mnuKoniec: mnuKoniecClick(); break;
+    case Control::mnuPravidla: mnuPravidlaClick(); break;
+    case Control::Label6: window_.showNotice(creditsNotice()); break;
+    case Control::Label7: window_.showNotice(webNotice()); break;
+    case Control::mnuAbout: window_.showAbout(); break;
     default: break;
     }
 }

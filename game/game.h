@@ -19,6 +19,7 @@ public:
     void click(Control control) override;
     void mouseMove(Control control) override;
     void timer(Timer timer) override;
+    void unload() override;
 
     const GameState& state() const { return state_; }
 
@@ -40,6 +41,10 @@ private:
     // The clock and the clouds.
     void timer3Timer();
     void moveCloud(Control cloud, int step);
+
+    // Leaving and the notices.
+    void mnuKoniecClick();
+    void mnuPravidlaClick();
 
     WindowOperations& window_;
     RandomSource& random_;

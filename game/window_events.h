@@ -17,6 +17,8 @@ public:
     virtual void mouseMove(Control control) = 0;
     // A tick of an enabled timer whose interval is above 0.
     virtual void timer(Timer timer) = 0;
+    // Any request to close the game window; the handler may refuse it.
+    virtual void unload() = 0;
 };
 
 } // namespace game

@@ -38,6 +38,13 @@ public:
 
     // Modal: returns once the player has answered.
     virtual NoticeButton showNotice(const Notice& notice) = 0;
+
+    // Inside the handling of a close request: the game window stays open.
+    virtual void refuseClose() = 0;
+    // Every window closes at once, and no close request is raised for any of them.
+    virtual void endProgram() = 0;
+    // Shown without blocking the game window; brought to the front if it is already open.
+    virtual void showAbout() = 0;
 };
 
 } // namespace game

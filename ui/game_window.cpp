@@ -1,5 +1,6 @@
 #include "game_window.h"
 
+#include "about_dialog.h"
 #include "caption_label.h"
 #include "game_timer.h"
 #include "game_window_design.h"
@@ -10,6 +11,8 @@
 #include "twips.h"
 
 #include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -67,7 +70,8 @@ QFont tahoma(int pixels)
 
 } // namespace
 
-GameWindow::GameWindow(QWidget* parent) : QMainWindow(parent)
+GameWindow::GameWindow(platform::Registry& registry, platform::ProgramFiles& files)
+    : registry_(registry), files_(files)
 {
     setObjectName(QStringLiteral("frmBafik"));
     setWindowTitle(QString::fromUtf8(design::caption));
@@ -88,6 +92,12 @@ GameWindow::GameWindow(QWidget* parent) : QMainWindow(parent)
     buildTimers();
     // The window takes its size from the fixed client area under the menu bar.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+// The About dialog has no owner, so nothing else deletes it when the program ends.
+GameWindow::~GameWindow()
+{
+    delete about_;
 }
 
 void GameWindow::setEvents(game::WindowEvents& events)
@@ -340,6 +350,43 @@ void GameWindow::setTimerInterval(game::Timer timer, int milliseconds)
 game::NoticeButton GameWindow::showNotice(const game::Notice& notice)
 {
     return ui::showNotice(this, notice);
+}
+
+void GameWindow::refuseClose()
+{
+    closeRefused_ = true;
+}
+
+// Unlike quit(), exit() sends no close events, so no window asks its question again; the
+// windows are then destroyed with the program.
+void GameWindow::endProgram()
+{
+    QCoreApplication::exit(0);
+}
+
+void GameWindow::showAbout()
+{
+    if (!about_) {
+        about_ = new AboutDialog(registry_, files_);
+        about_->show();
+    }
+    about_->raise();
+    about_->activateWindow();
+}
+
+void GameWindow::closeEvent(QCloseEvent* event)
+{
+    closeRefused_ = false;
+    if (events_)
+        events_->unload();
+    if (closeRefused_) {
+        event->ignore();
+        return;
+    }
+    // A closed window is only hidden: its timers would go on playing behind an open About.
+    for (auto& [name, timer] : timers_)
+        timer->setEnabled(false);
+    event->accept();
 }
 
 } // namespace ui

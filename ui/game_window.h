@@ -6,15 +6,21 @@
 #include "game/window_operations.h"
 
 #include <QMainWindow>
-#include <QPixmap>
+#include <QPointer>
 
 #include <map>
 
 class QAction;
 class QLabel;
 
+namespace platform {
+class ProgramFiles;
+class Registry;
+} // namespace platform
+
 namespace ui {
 
+class AboutDialog;
 class GameTimer;
 class PictureBox;
 
@@ -22,7 +28,9 @@ class GameWindow : public QMainWindow, public game::WindowOperations {
     Q_OBJECT
 
 public:
-    explicit GameWindow(QWidget* parent = nullptr);
+    // The registry and the files are those the About dialog's launcher looks the tool up in.
+    GameWindow(platform::Registry& registry, platform::ProgramFiles& files);
+    ~GameWindow() override;
 
     // The handlers that the window's events go to; until then, events go nowhere.
     void setEvents(game::WindowEvents& events);
@@ -41,11 +49,17 @@ public:
     bool isTimerEnabled(game::Timer timer) const override;
     void setTimerInterval(game::Timer timer, int milliseconds) override;
     game::NoticeButton showNotice(const game::Notice& notice) override;
+    void refuseClose() override;
+    void endProgram() override;
+    void showAbout() override;
 
     using QMainWindow::isEnabled;
     using QMainWindow::isVisible;
     using QMainWindow::setEnabled;
     using QMainWindow::setVisible;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildLabels(QWidget* playfield);
@@ -65,7 +79,11 @@ private:
     QAction* action(game::Control control) const;
     GameTimer* gameTimer(game::Timer timer) const;
 
+    platform::Registry& registry_;
+    platform::ProgramFiles& files_;
     game::WindowEvents* events_ = nullptr;
+    bool closeRefused_ = false;
+    QPointer<AboutDialog> about_;
     std::map<game::Control, QWidget*> widgets_;
     std::map<game::Control, QAction*> actions_;
     // Places are kept in twips, finer than pixels, so that moves of less than a pixel add up.

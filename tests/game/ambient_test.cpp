@@ -32,6 +32,7 @@ public:
     void load() override { game_.load(); }
     void click(Control control) override { game_.click(control); }
     void mouseMove(Control control) override { game_.mouseMove(control); }
+    void unload() override { game_.unload(); }
 
     void timer(Timer timer) override
     {

@@ -21,6 +21,7 @@ public:
     explicit TickRecorder(FakeWindow& window) : window_(window) { window.setEvents(*this); }
 
     void load() override {}
+    void unload() override {}
     void click(game::Control) override {}
     void mouseMove(game::Control) override {}
     void timer(Timer timer) override

@@ -232,4 +232,22 @@ game::NoticeButton FakeWindow::showNotice(const game::Notice& notice)
     return answer;
 }
 
+void FakeWindow::refuseClose()
+{
+    record("refuse close");
+    closeRefused = true;
+}
+
+void FakeWindow::endProgram()
+{
+    record("end program");
+    ++programEnds;
+}
+
+void FakeWindow::showAbout()
+{
+    record("show about");
+    ++aboutShown;
+}
+
 } // namespace testing_support

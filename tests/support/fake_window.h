@@ -59,6 +59,13 @@ public:
     bool isTimerEnabled(game::Timer timer) const override;
     void setTimerInterval(game::Timer timer, int milliseconds) override;
     game::NoticeButton showNotice(const game::Notice& notice) override;
+    void refuseClose() override;
+    void endProgram() override;
+    void showAbout() override;
+
+    bool closeRefused = false;
+    int programEnds = 0;
+    int aboutShown = 0;
 
 private:
     struct TimerState {

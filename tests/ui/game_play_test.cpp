@@ -1,6 +1,7 @@
 // A game on the real window, played through real input: the menu, mouse clicks on the face and
 // the pause caption, Ctrl+P, and the game-over box answered — and the clouds moved on Qt.
 #include "game/game.h"
+#include "platform/system_platform.h"
 #include "ui/clock_seeded_random.h"
 #include "ui/game_window.h"
 #include "ui/picture_box.h"
@@ -47,6 +48,8 @@ private:
     // Answers the next modal box from inside its own event loop, where exec() waits.
     void whenNoticeOpens(std::function<void(QMessageBox*)> answer);
 
+    platform::SystemRegistry registry_;
+    platform::SystemProgramFiles files_;
     std::unique_ptr<ui::GameWindow> window_;
     std::unique_ptr<ui::ClockSeededRandom> random_;
     std::unique_ptr<ui::SystemClockTexts> clock_;
@@ -60,7 +63,7 @@ void GamePlay::initTestCase()
 
 void GamePlay::init()
 {
-    window_ = std::make_unique<ui::GameWindow>();
+    window_ = std::make_unique<ui::GameWindow>(registry_, files_);
     random_ = std::make_unique<ui::ClockSeededRandom>();
     clock_ = std::make_unique<ui::SystemClockTexts>();
     game_ = std::make_unique<game::Game>(*window_, *random_, *clock_);

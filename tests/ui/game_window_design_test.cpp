@@ -1,4 +1,5 @@
 // The design: the game window is created with every control where, and as, it was designed.
+#include "platform/system_platform.h"
 #include "ui/game_window.h"
 #include "ui/picture_box.h"
 #include "ui/pictures.h"
@@ -39,6 +40,8 @@ private slots:
 private:
     QWidget* control(const char* name) const;
 
+    platform::SystemRegistry registry_;
+    platform::SystemProgramFiles files_;
     std::unique_ptr<ui::GameWindow> window_;
 };
 
@@ -49,7 +52,7 @@ void GameWindowDesign::initTestCase()
 
 void GameWindowDesign::init()
 {
-    window_ = std::make_unique<ui::GameWindow>();
+    window_ = std::make_unique<ui::GameWindow>(registry_, files_);
 }
 
 void GameWindowDesign::cleanup()

@@ -1,0 +1,117 @@
+#include "about_dialog.h"
+
+#include "about_dialog_design.h"
+#include "line_widget.h"
+#include "notice_box.h"
+#include "pictures.h"
+#include "twips.h"
+#include "version.h"
+
+#include "platform/system_info.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+namespace ui {
+
+namespace {
+
+QFont aboutFont(AboutFont kind, const QFont& dialogFont)
+{
+    QFont font(QStringLiteral("Tahoma"));
+    switch (kind) {
+    case AboutFont::Title: font.setPixelSize(29); font.setBold(true); break;
+    case AboutFont::Bold: font.setPixelSize(11); font.setBold(true); break;
+    case AboutFont::Regular: font.setPixelSize(11); break;
+    case AboutFont::DialogDefault: return dialogFont;
+    }
+    return font;
+}
+
+// A picture box: the picture on white inside a sunken border.
+QLabel* pictureBox(const AboutPictureDesign& row, QWidget* parent)
+{
+    auto* box = new QLabel(parent);
+    box->setObjectName(QString::fromUtf8(row.name));
+    box->setGeometry(toPixels(row.left, row.top, row.width, row.height));
+    box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    box->setLineWidth(2);
+    box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    box->setPixmap(picture(QString::fromUtf8(row.picture)));
+    return box;
+}
+
+} // namespace
+
+AboutDialog::AboutDialog(platform::Registry& registry, platform::ProgramFiles& files)
+    : registry_(registry), files_(files)
+{
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(QString::fromUtf8(about::caption));
+    setWindowIcon(gameIcon());
+    // A utility window keeps off the taskbar; it has a close box and no minimise or maximise.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint);
+    // Qt clears this for utility windows, but an open About dialog keeps the program running.
+    setAttribute(Qt::WA_QuitOnClose, true);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(toPixels(about::clientWidth), toPixels(about::clientHeight));
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    white.setColor(QPalette::Button, Qt::white);
+    setPalette(white);
+    setAutoFillBackground(true);
+    const QFont dialogFont = aboutFont(AboutFont::Regular, font());
+    setFont(dialogFont);
+
+    for (const AboutLabelDesign& row : about::labels()) {
+        auto* label = new QLabel(this);
+        label->setObjectName(QString::fromUtf8(row.name));
+        label->setGeometry(toPixels(row.left, row.top, row.width, row.height));
+        label->setTextFormat(Qt::PlainText);
+        if (row.text)
+            label->setText(QString::fromUtf8(row.text));
+        label->setFont(aboutFont(row.font, dialogFont));
+        if (row.colour) {
+            QPalette palette = label->palette();
+            palette.setColor(QPalette::WindowText, *row.colour);
+            label->setPalette(palette);
+        }
+        label->setAlignment((row.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+        label->setWordWrap(row.wraps);
+    }
+    for (const AboutPictureDesign& row : about::pictures())
+        pictureBox(row, this);
+    for (const AboutLineDesign& row : about::lines()) {
+        const QLine line(toPixels(QPoint(row.x1, row.y1)), toPixels(QPoint(row.x2, row.y2)));
+        new LineWidget(line, row.widthPixels, row.colour, this);
+    }
+    for (const AboutButtonDesign& row : about::buttons()) {
+        auto* button = new QPushButton(QString::fromUtf8(row.caption), this);
+        button->setObjectName(QString::fromUtf8(row.name));
+        button->setGeometry(toPixels(row.left, row.top, row.width, row.height));
+        button->setFont(aboutFont(AboutFont::Regular, dialogFont));
+    }
+    auto* ok = findChild<QPushButton*>(QStringLiteral("cmdOK"));
+    ok->setFocus();
+    connect(ok, &QPushButton::clicked, this, &QDialog::close);
+    connect(findChild<QPushButton*>(QStringLiteral("cmdSysInfo")), &QPushButton::clicked, this,
+            &AboutDialog::cmdSysInfoClick);
+    load();
+}
+
+void AboutDialog::load()
+{
+    findChild<QLabel*>(QString::fromUtf8(about::versionLabel))->setText(aboutVersionText());
+}
+
+// Every failure on the way, wherever it arose, ends in the one notice.
+void AboutDialog::cmdSysInfoClick()
+{
+    if (!platform::StartSysInfo(registry_, files_))
+        showNotice(this, {"Systémové inforácie nie sú teraz prístupné.", "System info",
+                          game::NoticeKind::Plain});
+}
+
+} // namespace ui

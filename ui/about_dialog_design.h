@@ -1,0 +1,74 @@
+// The About dialog as designed: one row a control, in twips.
+#pragma once
+
+#include <QColor>
+
+#include <optional>
+#include <span>
+
+namespace ui {
+
+enum class AboutFont {
+    Title,        // Tahoma 29 px bold
+    Bold,         // Tahoma 11 px bold
+    Regular,      // Tahoma 11 px
+    DialogDefault // the dialog's own font
+};
+
+struct AboutLabelDesign {
+    const char* name;
+    int left;
+    int top;
+    int width;
+    int height;
+    const char* text; // nullptr: filled when the dialog loads
+    AboutFont font;
+    std::optional<QColor> colour;
+    bool centred;
+    bool wraps;
+};
+
+struct AboutPictureDesign {
+    const char* name;
+    int left;
+    int top;
+    int width;
+    int height;
+    const char* picture;
+};
+
+struct AboutButtonDesign {
+    const char* name;
+    int left;
+    int top;
+    int width;
+    int height;
+    const char* caption;
+};
+
+struct AboutLineDesign {
+    int x1;
+    int y1;
+    int x2;
+    int y2;
+    int widthPixels;
+    QColor colour;
+};
+
+namespace about {
+
+inline constexpr const char* caption = "About Bafík";
+inline constexpr int clientWidth = 5085;
+inline constexpr int clientHeight = 3240;
+inline constexpr const char* versionLabel = "Label9";
+
+std::span<const AboutLabelDesign> labels();
+std::span<const AboutPictureDesign> pictures();
+// In tab order: the first has the focus when the dialog opens.
+std::span<const AboutButtonDesign> buttons();
+// The etched separator: the darker line just above the lighter one.
+std::span<const AboutLineDesign> lines();
+
+} // namespace about
+
+} // namespace ui
