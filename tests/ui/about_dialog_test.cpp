@@ -1,0 +1,237 @@
+// The About dialog: built as designed, one at a time, built anew after OKej, and its
+// system-information button says so when the tool is not to be found.
+#include "game/game.h"
+#include "platform/system_platform.h"
+#include "ui/clock_seeded_random.h"
+#include "ui/game_window.h"
+#include "ui/pictures.h"
+#include "ui/system_clock_texts.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFontInfo>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+class AboutDialogTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void design_data();
+    void design();
+    void theDialogItself();
+    void thereIsNeverASecondOne();
+    void okejClosesItAndTheNextOneIsBuiltAnew();
+    void systemInfoWithoutTheToolSaysSo();
+    void closingTheGameWindowLeavesItOpenAndStopsTheGame();
+
+private:
+    QDialog* openAbout();
+    static QList<QDialog*> aboutDialogs();
+
+    platform::SystemRegistry registry_;
+    platform::SystemProgramFiles files_;
+    std::unique_ptr<ui::GameWindow> window_;
+    ui::ClockSeededRandom random_;
+    ui::SystemClockTexts clock_;
+    std::unique_ptr<game::Game> game_;
+};
+
+void AboutDialogTest::initTestCase()
+{
+    ui::loadBundledFonts();
+}
+
+void AboutDialogTest::init()
+{
+    window_ = std::make_unique<ui::GameWindow>(registry_, files_);
+    game_ = std::make_unique<game::Game>(*window_, random_, clock_);
+    window_->setEvents(*game_);
+    game_->load();
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+}
+
+void AboutDialogTest::cleanup()
+{
+    window_.reset();
+    game_.reset();
+    QCOMPARE(aboutDialogs().size(), 0);
+}
+
+QList<QDialog*> AboutDialogTest::aboutDialogs()
+{
+    QList<QDialog*> found;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == QLatin1String("frmAbout"))
+            found.append(qobject_cast<QDialog*>(widget));
+    return found;
+}
+
+QDialog* AboutDialogTest::openAbout()
+{
+    window_->showAbout();
+    const auto dialogs = aboutDialogs();
+    return dialogs.size() == 1 ? dialogs.first() : nullptr;
+}
+
+void AboutDialogTest::design_data()
+{
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<bool>("bold");
+
+    // Twips divided by 15, rounded to the nearest pixel.
+    QTest::newRow("lblTitle") << QRect(40, 0, 259, 32) << "Bafík" << 29 << true;
+    QTest::newRow("lblVersion") << QRect(48, 32, 155, 15) << "© 2004 Ján Vzorový, Kvak" << 11 << true;
+    QTest::newRow("Label8") << QRect(223, 32, 41, 17) << "Verzia:" << 11 << true;
+    QTest::newRow("Label9") << QRect(264, 32, 33, 17) << "1.0.2" << 11 << false;
+    QTest::newRow("lblDescription") << QRect(8, 48, 219, 14) << "Naprogramované vo Visual Basicu 6.0"
+                                    << 11 << true;
+    QTest::newRow("Label1") << QRect(8, 72, 41, 17) << "Web:" << 11 << true;
+    QTest::newRow("Label4") << QRect(48, 72, 129, 17) << "example.org" << 11 << false;
+    QTest::newRow("Label2") << QRect(8, 88, 41, 17) << "E-mail:" << 11 << true;
+    QTest::newRow("Label3") << QRect(48, 88, 137, 17) << "vzorovy@example.org" << 11 << false;
+    QTest::newRow("Label7") << QRect(8, 112, 41, 17) << "Vývoj:" << 11 << true;
+    QTest::newRow("Label6") << QRect(48, 112, 273, 17)
+                            << "Hra bola spravená behom šiestich hodín dňa 28.3. 2004." << 11 << false;
+    QTest::newRow("lblDisclaimer") << QRect(8, 136, 217, 23) << "Hra bola skompilovaná pod Windows ME."
+                                   << 11 << false;
+}
+
+void AboutDialogTest::design()
+{
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+    QFETCH(int, pixels);
+    QFETCH(bool, bold);
+
+    QDialog* about = openAbout();
+    QVERIFY(about);
+    auto* label = about->findChild<QLabel*>(QString::fromUtf8(QTest::currentDataTag()));
+    QVERIFY(label);
+    QCOMPARE(label->geometry(), geometry);
+    QCOMPARE(label->text(), text);
+    QCOMPARE(QFontInfo(label->font()).family(), QStringLiteral("Tahoma"));
+    QCOMPARE(label->font().pixelSize(), pixels);
+    QCOMPARE(label->font().bold(), bold);
+    // Every text fits its label.
+    QVERIFY2(label->fontMetrics().horizontalAdvance(text) <= geometry.width(),
+             qPrintable(QString::number(label->fontMetrics().horizontalAdvance(text))));
+}
+
+void AboutDialogTest::theDialogItself()
+{
+    QDialog* about = openAbout();
+    QVERIFY(about);
+    QVERIFY(QTest::qWaitForWindowActive(about));
+    QCOMPARE(about->windowTitle(), QStringLiteral("About Bafík"));
+    QCOMPARE(about->size(), QSize(339, 216));
+    QCOMPARE(about->minimumSize(), about->maximumSize());
+    QVERIFY(!about->parentWidget());
+    QVERIFY(!about->isModal());
+    QCOMPARE(about->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+    QVERIFY(!(about->windowFlags() & Qt::WindowMinMaxButtonsHint));
+    QVERIFY(about->testAttribute(Qt::WA_QuitOnClose));
+    QCOMPARE(about->palette().color(QPalette::Window), QColor(Qt::white));
+    QCOMPARE(about->findChild<QLabel*>("lblTitle")->palette().color(QPalette::WindowText),
+             QColor(255, 128, 0));
+    auto* ok = about->findChild<QPushButton*>("cmdOK");
+    auto* sysInfo = about->findChild<QPushButton*>("cmdSysInfo");
+    QCOMPARE(ok->geometry(), QRect(248, 136, 84, 23));
+    QCOMPARE(ok->text(), QStringLiteral("OKej"));
+    QCOMPARE(sysInfo->geometry(), QRect(248, 176, 83, 23));
+    QCOMPARE(sysInfo->text(), QStringLiteral("&System Info"));
+    QCOMPARE(QApplication::focusWidget(), ok);
+    for (const char* name : {"picIcon", "Picture1"}) {
+        auto* box = about->findChild<QLabel*>(name);
+        QCOMPARE(box->size(), QSize(36, 36));
+        QCOMPARE(box->pixmap().deviceIndependentSize().toSize(), QSize(32, 32));
+    }
+    // The etched separator: mid grey just above light grey.
+    const QImage shot = about->grab().toImage();
+    QCOMPARE(shot.pixelColor(100, 127), QColor(128, 128, 128));
+    QCOMPARE(shot.pixelColor(100, 128), QColor(224, 224, 224));
+    // The compatibility note wraps inside its box.
+    auto* note = about->findChild<QLabel*>("Label5");
+    QVERIFY(note->wordWrap());
+    QVERIFY(note->heightForWidth(note->width()) <= note->height());
+}
+
+void AboutDialogTest::thereIsNeverASecondOne()
+{
+    QDialog* first = openAbout();
+    QVERIFY(first);
+    window_->activateWindow();
+    window_->showAbout();
+    QCOMPARE(aboutDialogs(), QList<QDialog*>{first});
+}
+
+void AboutDialogTest::okejClosesItAndTheNextOneIsBuiltAnew()
+{
+    QPointer<QDialog> first = openAbout();
+    QVERIFY(first);
+    first->findChild<QLabel*>("Label9")->setText(QString());
+    QTest::mouseClick(first->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+    QTRY_VERIFY(first.isNull());
+
+    QDialog* second = openAbout();
+    QVERIFY(second);
+    QCOMPARE(second->findChild<QLabel*>("Label9")->text(), QStringLiteral("1.0.2"));
+}
+
+void AboutDialogTest::systemInfoWithoutTheToolSaysSo()
+{
+    QDialog* about = openAbout();
+    QVERIFY(about);
+    QString text, title;
+    QMessageBox::Icon icon = QMessageBox::Information;
+    QWidget* owner = nullptr;
+    QTimer::singleShot(50, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        text = box->text();
+        title = box->windowTitle();
+        icon = box->icon();
+        owner = box->parentWidget();
+        QCOMPARE(box->buttons().size(), 1);
+        box->buttons().first()->click();
+    });
+    QTest::mouseClick(about->findChild<QPushButton*>("cmdSysInfo"), Qt::LeftButton);
+    QCOMPARE(text, QStringLiteral("Systémové inforácie nie sú teraz prístupné."));
+    QCOMPARE(title, QStringLiteral("System info"));
+    QCOMPARE(icon, QMessageBox::NoIcon);
+    QCOMPARE(owner, about);
+    QVERIFY(about->isVisible());
+}
+
+void AboutDialogTest::closingTheGameWindowLeavesItOpenAndStopsTheGame()
+{
+    QDialog* about = openAbout();
+    QVERIFY(about);
+    QTimer::singleShot(50, this, [] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        QCOMPARE(box->text(), QStringLiteral("Si si istý, že chceš skončiť túto hru?"));
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    QVERIFY(window_->close());
+    QVERIFY(!window_->isVisible());
+    QVERIFY(about->isVisible());
+    for (game::Timer timer : {game::Timer::Timer3, game::Timer::Timer4, game::Timer::Timer5})
+        QVERIFY(!window_->isTimerEnabled(timer));
+}
+
+QTEST_MAIN(AboutDialogTest)
+#include "about_dialog_test.moc"
