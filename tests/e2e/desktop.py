@@ -55,6 +55,15 @@ class Desktop:
         """A left click at a point of the window's client area."""
         self.run("xdotool", "mousemove", "--window", window, str(x), str(y), "click", "1")
 
+    def request_close(self, window):
+        """What the close box does: the window manager asks the window to close."""
+        self.run("wmctrl", "-i", "-c", window)
+
+    def visible_titles(self):
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "."],
+                               env=self.env, capture_output=True, text=True).stdout
+        return [self.title(window) for window in found.split()]
+
     def keys(self, window, *keys):
         self.run("xdotool", "windowactivate", "--sync", window)
         for key in keys:
@@ -84,7 +93,7 @@ def _start_xvfb():
 @contextmanager
 def desktop():
     """An X server of its own with openbox managing it, torn down afterwards."""
-    for tool in ("Xvfb", "openbox", "xdotool", "xwininfo", "xprop", "import"):
+    for tool in ("Xvfb", "openbox", "xdotool", "wmctrl", "xwininfo", "xprop", "import"):
         if not shutil.which(tool):
             raise RuntimeError(f"{tool} is missing (scripts/install-packages test installs it)")
     server, display = _start_xvfb()

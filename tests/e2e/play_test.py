@@ -42,8 +42,7 @@ class AGameOnTheDesktop(unittest.TestCase):
             screen.keys(notice, "Return")
             time.sleep(0.5)
             self.assertIsNone(game.poll())
-            titles = {screen.title(w) for w in screen.run(
-                "xdotool", "search", "--onlyvisible", "--name", ".").split()}
+            titles = set(screen.visible_titles())
             self.assertNotIn("Prehral si", titles)
             self.assertIn("Bafík", titles)
 

@@ -1,0 +1,79 @@
+"""From outside: leaving the game on a real X desktop. Koniec ends everything at once; the close
+box asks the same question, and a Yes closes only the game window, so an open About dialog keeps
+the program running until it is closed too."""
+
+import os
+import subprocess
+import sys
+import time
+import unittest
+
+from desktop import desktop, program
+
+EXECUTABLE = os.environ["BAFIK_EXECUTABLE"]
+CLIENT_HEIGHT = 257
+
+
+def wait_for_exit(process, timeout=10):
+    try:
+        return process.wait(timeout=timeout)
+    except subprocess.TimeoutExpired:
+        return None
+
+
+class LeavingTheGame(unittest.TestCase):
+    def open_about(self, screen, window):
+        _, height = screen.client_size(window)
+        # O hre is the second menu of the bar; About is its item with the mnemonic A.
+        screen.click(window, 55, (height - CLIENT_HEIGHT) // 2)
+        screen.keys(window, "a")
+        return screen.find_window("About Bafík")
+
+    def test_koniec_and_enter_ends_the_program(self):
+        with desktop() as screen, program(screen, EXECUTABLE) as game:
+            window = screen.find_window("Bafík")
+            screen.keys(window, "ctrl+k")
+            question = screen.find_window("Koniec?")
+            screen.keys(question, "Return")
+            self.assertEqual(wait_for_exit(game), 0)
+
+    def test_the_close_box_asks_no_keeps_the_window_and_yes_ends(self):
+        with desktop() as screen, program(screen, EXECUTABLE) as game:
+            window = screen.find_window("Bafík")
+            screen.request_close(window)
+            screen.keys(screen.find_window("Koniec?"), "Escape")
+            time.sleep(0.5)
+            self.assertIsNone(game.poll())
+            self.assertIn("Bafík", screen.visible_titles())
+
+            screen.request_close(window)
+            screen.keys(screen.find_window("Koniec?"), "Return")
+            self.assertEqual(wait_for_exit(game), 0)
+
+    def test_koniec_with_the_about_dialog_open_ends_both(self):
+        with desktop() as screen, program(screen, EXECUTABLE) as game:
+            window = screen.find_window("Bafík")
+            self.open_about(screen, window)
+            screen.keys(window, "ctrl+k")
+            screen.keys(screen.find_window("Koniec?"), "Return")
+            self.assertEqual(wait_for_exit(game), 0)
+
+    def test_the_close_box_with_the_about_dialog_open_leaves_it_running(self):
+        with desktop() as screen, program(screen, EXECUTABLE) as game:
+            window = screen.find_window("Bafík")
+            about = self.open_about(screen, window)
+            screen.request_close(window)
+            screen.keys(screen.find_window("Koniec?"), "Return")
+            time.sleep(0.5)
+            self.assertIsNone(game.poll(), "the program ended with the About dialog open")
+            titles = screen.visible_titles()
+            self.assertIn("About Bafík", titles)
+            self.assertNotIn("Bafík", titles)
+
+            # OKej has the focus.
+            screen.keys(about, "Return")
+            self.assertEqual(wait_for_exit(game), 0)
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1], verbosity=2)
