@@ -1,0 +1,206 @@
+// Measures the game against a bare Qt baseline in the same run, and prints what it found; it
+// never fails on a slow machine.
+//
+//   bafik_bench lateness [games]     the countdown's lateness next to a bare precise QTimer
+//   bafik_bench cpu idle|play|bare [seconds]   CPU time of one window, % of one core
+#include "bare_window.h"
+
+#include "game/game.h"
+#include "platform/system_platform.h"
+#include "ui/clock_seeded_random.h"
+#include "ui/game_window.h"
+#include "ui/pictures.h"
+#include "ui/system_clock_texts.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <functional>
+#include <memory>
+#include <numeric>
+#include <vector>
+
+namespace {
+
+using game::Control;
+
+// The game window, with the game-over notice answered at once and its moment noted.
+class MeasuredWindow : public ui::GameWindow {
+public:
+    using ui::GameWindow::GameWindow;
+
+    game::NoticeButton showNotice(const game::Notice&) override
+    {
+        if (onNotice)
+            onNotice();
+        return game::NoticeButton::Ok;
+    }
+
+    std::function<void()> onNotice;
+};
+
+struct Game {
+    platform::SystemRegistry registry;
+    platform::SystemProgramFiles files;
+    MeasuredWindow window{registry, files};
+    ui::ClockSeededRandom random;
+    ui::SystemClockTexts clock;
+    game::Game logic{window, random, clock};
+
+    Game()
+    {
+        window.setEvents(logic);
+        logic.load();
+        window.show();
+    }
+};
+
+double processCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+void waitFor(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+struct Summary {
+    double mean;
+    double p95;
+    double max;
+    double min;
+};
+
+Summary summarise(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const double sum = std::accumulate(values.begin(), values.end(), 0.0);
+    const auto p95 = static_cast<std::size_t>(0.95 * static_cast<double>(values.size() - 1));
+    return {sum / static_cast<double>(values.size()), values[p95], values.back(), values.front()};
+}
+
+void printRow(const char* what, int limit, const Summary& s)
+{
+    std::printf("| %-22s | %5d | %7.3f | %7.3f | %7.3f | %7.3f |\n", what, limit, s.mean, s.p95,
+                s.max, s.min);
+}
+
+// From the hit to the game over, less the limit: the face is hit once, then left alone.
+std::vector<double> countdownLateness(Game& game, Control level, int limit, int games)
+{
+    std::vector<double> lateness;
+    QElapsedTimer clock;
+    qint64 hitAt = 0;
+    QEventLoop over;
+    game.window.onNotice = [&] {
+        lateness.push_back(static_cast<double>(clock.nsecsElapsed() - hitAt) / 1e6 - limit);
+        QTimer::singleShot(0, &over, &QEventLoop::quit);
+    };
+    clock.start();
+    for (int i = 0; i < games; ++i) {
+        game.logic.click(level);
+        while (!game.window.isVisible(Control::bafo))
+            waitFor(1);
+        // Starts on a fresh pass of the event loop, as a real click does.
+        waitFor(3 + i % 7);
+        hitAt = clock.nsecsElapsed();
+        game.logic.click(Control::bafo);
+        over.exec();
+    }
+    return lateness;
+}
+
+std::vector<double> bareTimerLateness(int limit, int count)
+{
+    std::vector<double> lateness;
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < count; ++i) {
+        waitFor(3 + i % 7);
+        const qint64 startedAt = clock.nsecsElapsed();
+        QEventLoop loop;
+        QTimer timer;
+        timer.setTimerType(Qt::PreciseTimer);
+        timer.setSingleShot(true);
+        QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
+            lateness.push_back(static_cast<double>(clock.nsecsElapsed() - startedAt) / 1e6 - limit);
+            loop.quit();
+        });
+        timer.start(limit);
+        loop.exec();
+    }
+    return lateness;
+}
+
+int lateness(int games)
+{
+    Game game;
+    std::printf("Countdown lateness, ms (hit to game over, less the limit), %d games each\n\n", games);
+    std::printf("| %-22s | limit | mean    | p95     | max     | min     |\n", "timer");
+    std::printf("|------------------------|-------|---------|---------|---------|---------|\n");
+    const std::pair<Control, int> levels[] = {
+        {Control::mnuTazka, 700}, {Control::mnuStredna, 900}, {Control::mnuLahka, 1000}};
+    for (const auto& [level, limit] : levels) {
+        printRow("game countdown", limit, summarise(countdownLateness(game, level, limit, games)));
+        printRow("bare precise QTimer", limit, summarise(bareTimerLateness(limit, games)));
+    }
+    return 0;
+}
+
+// The window's CPU time over a stretch, idle (clock and clouds) or in play (a hit every 300 ms).
+int cpu(const QString& mode, int seconds)
+{
+    std::unique_ptr<Game> game;
+    std::unique_ptr<bench::BareWindow> bare;
+    QTimer hits;
+    if (mode == QLatin1String("bare")) {
+        bare = std::make_unique<bench::BareWindow>();
+        bare->show();
+    } else {
+        game = std::make_unique<Game>();
+        if (mode == QLatin1String("play")) {
+            game->logic.click(Control::mnuLahka);
+            QObject::connect(&hits, &QTimer::timeout, [&] {
+                if (game->window.isVisible(Control::bafo))
+                    game->logic.click(Control::bafo);
+            });
+            hits.start(300);
+        }
+    }
+    waitFor(1000);
+    const double before = processCpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    waitFor(seconds * 1000);
+    const double used = processCpuSeconds() - before;
+    std::printf("| %-5s | %3d s | %6.3f %% |\n", qPrintable(mode), seconds,
+                100.0 * used / (static_cast<double>(wall.nsecsElapsed()) / 1e9));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    ui::loadBundledFonts();
+    const QStringList arguments = application.arguments();
+    const QString command = arguments.value(1);
+    if (command == QLatin1String("lateness"))
+        return lateness(arguments.value(2, QStringLiteral("20")).toInt());
+    if (command == QLatin1String("cpu"))
+        return cpu(arguments.value(2, QStringLiteral("idle")),
+                   arguments.value(3, QStringLiteral("30")).toInt());
+    std::fprintf(stderr, "usage: bafik_bench lateness [games] | cpu idle|play|bare [seconds]\n");
+    return 2;
+}
