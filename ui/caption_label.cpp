@@ -1,7 +1,5 @@
 #include "caption_label.h"
 
-#include <QMouseEvent>
-
 namespace ui {
 
 CaptionLabel::CaptionLabel(QWidget* parent) : QLabel(parent)
@@ -12,16 +10,12 @@ CaptionLabel::CaptionLabel(QWidget* parent) : QLabel(parent)
 
 void CaptionLabel::mousePressEvent(QMouseEvent* event)
 {
-    pressed_ = event->button() == Qt::LeftButton;
+    click_.press(*event);
 }
 
-// A click is a press and a release over the same control, as with any button.
 void CaptionLabel::mouseReleaseEvent(QMouseEvent* event)
 {
-    const bool click = pressed_ && event->button() == Qt::LeftButton
-        && rect().contains(event->position().toPoint());
-    pressed_ = false;
-    if (click)
+    if (click_.release(*event, rect()))
         emit clicked();
 }
 

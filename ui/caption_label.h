@@ -1,6 +1,8 @@
 // A label of the game window: a caption that can report clicks and mouse moves.
 #pragma once
 
+#include "click_gesture.h"
+
 #include <QLabel>
 
 namespace ui {
@@ -21,7 +23,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    bool pressed_ = false;
+    ClickGesture click_;
 };
 
 } // namespace ui

@@ -1,6 +1,5 @@
 #include "picture_box.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace ui {
@@ -28,15 +27,12 @@ void PictureBox::paintEvent(QPaintEvent*)
 
 void PictureBox::mousePressEvent(QMouseEvent* event)
 {
-    pressed_ = event->button() == Qt::LeftButton;
+    click_.press(*event);
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event)
 {
-    const bool click = pressed_ && event->button() == Qt::LeftButton
-        && rect().contains(event->position().toPoint());
-    pressed_ = false;
-    if (click)
+    if (click_.release(*event, rect()))
         emit clicked();
 }
 

@@ -1,6 +1,8 @@
 // A picture control: its picture at natural size from the top-left corner, never greyed.
 #pragma once
 
+#include "click_gesture.h"
+
 #include <QPixmap>
 #include <QWidget>
 
@@ -25,7 +27,7 @@ protected:
 
 private:
     QPixmap picture_;
-    bool pressed_ = false;
+    ClickGesture click_;
 };
 
 } // namespace ui

@@ -138,14 +138,23 @@ TEST(Clouds, AMoverTakesTheLeftFromTheControlEachTime)
     EXPECT_EQ(window.left(Control::oblak2), -100000 + game.state().rychlost2);
 }
 
-TEST(Clock, EachTickWritesTheFourTextsInOrderReadingTheClockAfreshAlsoWhileHidden)
-{
+// A loaded game on the fake window, its draws from a fixed seed.
+class Clock : public ::testing::Test {
+protected:
+    Clock()
+    {
+        window.setEvents(game);
+        game.load();
+    }
+
     FakeWindow window;
-    SeededRandom random(7);
+    SeededRandom random{7};
     FakeClockTexts clock;
-    game::Game game(window, random, clock);
-    window.setEvents(game);
-    game.load();
+    game::Game game{window, random, clock};
+};
+
+TEST_F(Clock, EachTickWritesTheFourTextsInOrderReadingTheClockAfreshAlsoWhileHidden)
+{
     game.click(Control::mnuStredna);
     ASSERT_FALSE(window.isVisible(Control::Label3));
     window.advance(899);
@@ -169,14 +178,8 @@ TEST(Clock, EachTickWritesTheFourTextsInOrderReadingTheClockAfreshAlsoWhileHidde
     EXPECT_FALSE(window.isVisible(Control::Label3));
 }
 
-TEST(Clock, TicksEvery900MillisecondsInEveryState)
+TEST_F(Clock, TicksEvery900MillisecondsInEveryState)
 {
-    FakeWindow window;
-    SeededRandom random(7);
-    FakeClockTexts clock;
-    game::Game game(window, random, clock);
-    window.setEvents(game);
-    game.load();
     const int afterLoad = clock.timeReads;
     window.advance(9000);
     game.click(Control::mnuLahka);
