@@ -39,6 +39,13 @@ class GameWindowOnTheDesktop(unittest.TestCase):
                 screen.find_window("Bafík")
                 self.assertIsNone(game.poll())
 
+    def test_at_a_screen_scale_of_two_the_window_is_twice_the_size(self):
+        with desktop() as screen, program(screen, EXECUTABLE, {"QT_SCALE_FACTOR": "2"}) as game:
+            window = screen.find_window("Bafík")
+            width, _ = screen.client_size(window)
+            self.assertEqual(width, 2 * 417)
+            self.assertIsNone(game.poll())
+
 
 if __name__ == "__main__":
     unittest.main(argv=sys.argv[:1], verbosity=2)
