@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -34,6 +35,7 @@ private slots:
     void hoveringTheBestScoreLabelNamesTheLatestDifficulty();
     void cloudsFarPastEitherEdgeKeepTheirLeft();
     void movesOfLessThanAPixelAddUpWithoutDrift();
+    void aCloudMoveRepaintsOnlyAroundTheCloud();
 
 private:
     template <typename T = QWidget>
@@ -202,6 +204,44 @@ void GamePlay::movesOfLessThanAPixelAddUpWithoutDrift()
         window_->setLeft(Control::oblak1, window_->left(Control::oblak1) - 7);
     QCOMPARE(window_->left(Control::oblak1), 3000);
     QCOMPARE(control("oblak1")->x(), 200);
+}
+
+// Records the regions the photograph under the controls is repainted in.
+class PaintRecorder : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            regions.append(static_cast<QPaintEvent*>(event)->region());
+        return false;
+    }
+
+    QList<QRegion> regions;
+};
+
+void GamePlay::aCloudMoveRepaintsOnlyAroundTheCloud()
+{
+    QWidget* playfield = window_->centralWidget();
+    QTest::qWait(100);
+    PaintRecorder recorder;
+    playfield->installEventFilter(&recorder);
+    window_->setLeft(Control::oblak1, 1500);
+    QTRY_VERIFY(!recorder.regions.isEmpty());
+    QTest::qWait(300);
+    playfield->removeEventFilter(&recorder);
+
+    const QRect cloud = control("oblak1")->geometry();
+    bool paintedTheCloud = false;
+    for (const QRegion& region : recorder.regions) {
+        paintedTheCloud = paintedTheCloud || region.contains(cloud.center());
+        // The clouds and the clock change; never is the whole window painted again.
+        QVERIFY2(region.boundingRect().width() * region.boundingRect().height()
+                     < playfield->width() * playfield->height() / 4,
+                 qPrintable(QStringLiteral("repainted %1 x %2")
+                                .arg(region.boundingRect().width())
+                                .arg(region.boundingRect().height())));
+    }
+    QVERIFY(paintedTheCloud);
 }
 
 QTEST_MAIN(GamePlay)
