@@ -1,0 +1,14 @@
+// A stand-in for the system-information tool: it leaves "<its own path>.ran" beside itself, so a
+// test sees that exactly this file was started.
+#include <windows.h>
+
+#include <fstream>
+#include <string>
+
+int main()
+{
+    char path[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::ofstream(std::string(path) + ".ran") << "ran\n";
+    return 0;
+}
