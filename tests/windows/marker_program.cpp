@@ -1,5 +1,6 @@
 // A stand-in for the system-information tool: it leaves "<its own path>.ran" beside itself, so a
-// test sees that exactly this file was started.
+// test sees that exactly this file was started, and then stays a while, so a test sees whether
+// its launcher waited for it.
 #include <windows.h>
 
 #include <fstream>
@@ -10,5 +11,6 @@ int main()
     char path[MAX_PATH] = {};
     GetModuleFileNameA(nullptr, path, MAX_PATH);
     std::ofstream(std::string(path) + ".ran") << "ran\n";
+    Sleep(1500);
     return 0;
 }

@@ -136,12 +136,19 @@ protected:
         fs::remove(planted.string() + ".ran");
     }
 
+    // A started tool may still be running, and a running program's file cannot be removed.
     void TearDown() override
     {
         clearValues();
-        fs::remove_all(folder);
-        fs::remove(planted);
-        fs::remove(planted.string() + ".ran");
+        for (int tries = 0; tries < 100; ++tries) {
+            std::error_code error;
+            fs::remove_all(folder, error);
+            fs::remove(planted, error);
+            fs::remove(planted.string() + ".ran", error);
+            if (!fs::exists(folder) && !fs::exists(planted))
+                return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
     }
 
     void clearValues()
@@ -195,7 +202,8 @@ TEST_F(WindowsLauncher, TheFirstValueStartsExactlyItsFileAndReturnsAtOnce)
 
     const auto before = std::chrono::steady_clock::now();
     EXPECT_TRUE(start());
-    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(3));
+    // The tool stays for 1.5 s: the launcher does not wait for it.
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(1000));
     EXPECT_TRUE(ran(target));
     // A path with spaces, read as a command line, would have started C:\Program.exe.
     EXPECT_FALSE(ran(planted, 300));
