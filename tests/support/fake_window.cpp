@@ -133,7 +133,8 @@ int FakeWindow::timerInterval(Timer timer) const
 
 void FakeWindow::record(const std::string& line)
 {
-    log_.push_back(line);
+    if (keepsLog)
+        log_.push_back(line);
 }
 
 void FakeWindow::setCaption(Control control, const std::string& text)

@@ -38,6 +38,8 @@ public:
     // Every operation in the order it was called, one line each, e.g. "caption Label1 Skóre: 0".
     const std::vector<std::string>& log() const { return log_; }
     void clearLog() { log_.clear(); }
+    // Long runs keep no log, or it would grow without end.
+    bool keepsLog = true;
 
     std::vector<game::Notice> notices;
     // Answers for the questions, first in first out; information notices need none.
