@@ -4,10 +4,12 @@ namespace platform {
 
 namespace {
 
-// The bytes are the number least significant first; a data size of more than eight bytes is
-// no number at all.
+// The bytes are the number least significant first; no bytes give no digits, and more than eight
+// bytes are no number at all.
 std::optional<std::string> numberText(const std::vector<unsigned char>& bytes)
 {
+    if (bytes.empty())
+        return std::string();
     if (bytes.size() > sizeof(std::uint64_t))
         return std::nullopt;
     std::uint64_t number = 0;

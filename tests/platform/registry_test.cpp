@@ -56,6 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"numberInStoredOrder", {4, {0x05, 0x01, 0x00, 0x00}}, true, "261"},
         DecodeCase{"numberWithItsTopBitSet", {4, {0xFF, 0xFF, 0xFF, 0xFF}}, true, "4294967295"},
         DecodeCase{"numberOfOneByte", {4, {0x2A}}, true, "42"},
+        DecodeCase{"emptyNumber", {4, {}}, true, ""},
+        DecodeCase{"numberOfOnlyItsZero", {4, {0x00}}, true, ""},
         DecodeCase{"numberTooLongToBeOne", {4, std::vector<unsigned char>(9, 0x11)}, false, ""},
         DecodeCase{"expandableStringIsAnotherType", {2, bytes("%SystemRoot%")}, true, ""},
         DecodeCase{"binaryIsAnotherType", {3, {0xDE, 0xAD}}, true, ""},
