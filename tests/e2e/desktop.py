@@ -144,3 +144,41 @@ def find_colour_blob(image, colours, box):
     if len(xs) < 20:
         return None
     return sum(xs) // len(xs), sum(ys) // len(ys)
+
+
+def accessible_labels(application="bafik", timeout=10.0):
+    """The texts of every label of the program's windows, as a screen reader reads them."""
+    import pyatspi  # Debian's python3-pyatspi; only the tests that read the screen need it
+
+    # The accessibility registry lists a program only a while after it first starts.
+    deadline = time.monotonic() + timeout
+    while True:
+        texts = _labels(pyatspi, application)
+        if texts or time.monotonic() > deadline:
+            return texts
+        time.sleep(0.2)
+
+
+def _labels(pyatspi, application):
+    texts = []
+
+    def walk(node, depth):
+        if node is None or depth > 8:
+            return
+        if node.getRoleName() == "label":
+            texts.append(node.name)
+        for child in node:
+            walk(child, depth + 1)
+
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == application:
+            walk(app, 0)
+    return texts
+
+
+def resident_kib(process):
+    with open(f"/proc/{process.pid}/status") as status:
+        for line in status:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1])
+    raise AssertionError("no resident size")

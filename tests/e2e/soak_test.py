@@ -1,0 +1,117 @@
+"""A long evening of play on a real X desktop, bounded in time (BAFIK_SOAK_SECONDS, 150 by
+default): random clicks all over the window and on the face, Ctrl+P bursts, games started at
+random levels, notices answered at random moments, About opened and closed, close requests
+refused. Afterwards the program still answers, its labels read right, its memory has not grown,
+and Ctrl+K with Enter ends it with status 0."""
+
+import os
+import random
+import re
+import sys
+import tempfile
+import time
+import unittest
+
+from desktop import (accessible_labels, desktop, find_colour_blob, program, resident_kib)
+
+EXECUTABLE = os.environ["BAFIK_EXECUTABLE"]
+SECONDS = float(os.environ.get("BAFIK_SOAK_SECONDS", "150"))
+CLIENT_HEIGHT = 257
+NOTICES = {"Prehral si", "Koniec?", "Pravidlá", "Ešte niečo", "© Kvak", "example.org",
+           "System info"}
+# What Qt's xcb platform may say on a bare X server with no harm done.
+HARMLESS = ("propagateSizeHints", "XDG_RUNTIME_DIR")
+
+
+class Soak(unittest.TestCase):
+    def test_an_evening_of_random_play(self):
+        rng = random.Random(2004)
+        runtime = tempfile.mkdtemp(prefix="bafik-soak-")
+        env = {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "XDG_RUNTIME_DIR": runtime}
+        with desktop() as screen, program(screen, EXECUTABLE, env) as game:
+            window = screen.find_window("Bafík")
+            _, height = screen.client_size(window)
+            bar = height - CLIENT_HEIGHT
+            actions = 0
+            warm_rss = None
+            start = time.monotonic()
+
+            def open_notices():
+                return [t for t in screen.visible_titles() if t in NOTICES]
+
+            def answer_notices(always=False):
+                for title in open_notices():
+                    if not always and rng.random() < 0.3:
+                        continue  # left open a while, as a player thinking
+                    notice = screen.find_window(title, timeout=2)
+                    # The quit question is always refused: the game must live to the end.
+                    screen.keys(notice, "Escape" if title == "Koniec?" else "Return")
+
+            while time.monotonic() - start < SECONDS:
+                self.assertIsNone(game.poll(), "the program ended during the soak")
+                choice = rng.random()
+                if choice < 0.35:
+                    shot = screen.screenshot(window)
+                    face = find_colour_blob(shot, {(255, 255, 0), (0, 255, 255)},
+                                            (0, bar + 100, 417, bar + 240))
+                    if face:
+                        screen.click(window, *face)
+                elif choice < 0.55:
+                    screen.click(window, rng.randrange(417), bar + rng.randrange(CLIENT_HEIGHT))
+                elif choice < 0.65:
+                    screen.keys(window, *["ctrl+p"] * rng.randint(1, 5))
+                elif choice < 0.75:
+                    screen.click(window, 20, bar // 2)
+                    screen.keys(window, "r", rng.choice("ask"), "Escape", "Escape")
+                elif choice < 0.80:
+                    screen.click(window, 55, bar // 2)
+                    screen.keys(window, "a")
+                    if rng.random() < 0.7:
+                        about = screen.find_window("About Bafík", timeout=3)
+                        screen.keys(about, "Return")
+                elif choice < 0.85:
+                    screen.request_close(window)
+                    question = screen.find_window("Koniec?", timeout=3)
+                    screen.keys(question, "Escape")
+                else:
+                    time.sleep(rng.uniform(0, 0.8))
+                answer_notices()
+                actions += 1
+                if warm_rss is None and time.monotonic() - start > 15:
+                    warm_rss = resident_kib(game)
+
+            for _ in range(5):
+                answer_notices(always=True)
+                time.sleep(0.3)
+            for title in ("About Bafík",):
+                if title in screen.visible_titles():
+                    screen.keys(screen.find_window(title), "Return")
+            time.sleep(1.0)
+            final_rss = resident_kib(game)
+            labels = accessible_labels()
+
+            self.assertIsNone(game.poll())
+            self.assertGreater(actions, 50)
+            # AddressSanitizer keeps freed memory in quarantine: memory is judged without it.
+            if "ASAN_OPTIONS" not in os.environ:
+                self.assertLess(final_rss - warm_rss, 6 * 1024,
+                                f"resident memory grew from {warm_rss} to {final_rss} KiB")
+            texts = " | ".join(labels)
+            self.assertRegex(texts, r"(^| \| )Skóre: \d+( \| |$)")
+            self.assertRegex(texts, r"(^| \| )Naj skóre: \d+( \| |$)")
+            self.assertRegex(texts, r"(^| \| )Obtiažnosť: (\?\?\?|ľahká|stredná|ťažká)( \| |$)")
+            self.assertRegex(texts, r"(^| \| )Na obt: (žiadnu|ľahkú|strednú|ťažkú)( \| |$)")
+            best = int(re.search(r"Naj skóre: (\d+)", texts).group(1))
+            self.assertGreater(best, 0, "no game of the soak scored a point")
+
+            screen.keys(window, "ctrl+k")
+            screen.keys(screen.find_window("Koniec?"), "Return")
+            self.assertEqual(game.wait(timeout=10), 0)
+            _, errors = game.communicate(timeout=10)
+            warnings = [line for line in errors.splitlines()
+                        if line.strip() and not any(h in line for h in HARMLESS)]
+            self.assertEqual(warnings, [])
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1], verbosity=2)
