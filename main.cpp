@@ -2,6 +2,7 @@
 #include "game/game.h"
 #include "platform/system_platform.h"
 #include "ui/clock_seeded_random.h"
+#include "ui/first_paint_exit.h"
 #include "ui/game_window.h"
 #include "ui/pictures.h"
 #include "ui/system_clock_texts.h"
@@ -22,6 +23,8 @@ int main(int argc, char* argv[])
     window.setEvents(game);
 
     game.load();
+    if (qEnvironmentVariableIsSet("BAFIK_EXIT_AFTER_FIRST_PAINT"))
+        ui::exitAfterFirstPaint(*window.centralWidget());
     window.show();
     return application.exec();
 }

@@ -1,20 +1,25 @@
 // Measures the game against a bare Qt baseline in the same run, and prints what it found; it
 // never fails on a slow machine.
 //
-//   bafik_bench lateness [games]     the countdown's lateness next to a bare precise QTimer
+//   bafik_bench lateness [games]     the countdown's and the cloud movers' lateness next to a bare
+//                                    precise QTimer
+//   bafik_bench click [hits]         from a click on the face to the paint of the next face
 //   bafik_bench cpu idle|play|bare [seconds]   CPU time of one window, % of one core
 #include "bare_window.h"
 
 #include "game/game.h"
 #include "platform/system_platform.h"
 #include "ui/clock_seeded_random.h"
+#include "ui/game_timer.h"
 #include "ui/game_window.h"
+#include "ui/picture_box.h"
 #include "ui/pictures.h"
 #include "ui/system_clock_texts.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QTest>
 #include <QTimer>
 
 #include <algorithm>
@@ -142,6 +147,26 @@ std::vector<double> bareTimerLateness(int limit, int count)
     return lateness;
 }
 
+// The intervals between the ticks of a 100 ms timer, less 100.
+std::vector<double> periodLateness(QObject* ticker, const char* tick, int ticks)
+{
+    std::vector<double> lateness;
+    QElapsedTimer clock;
+    qint64 last = -1;
+    QEventLoop loop;
+    QMetaObject::Connection connection = QObject::connect(ticker, tick, &loop, SLOT(quit()));
+    clock.start();
+    while (static_cast<int>(lateness.size()) < ticks) {
+        loop.exec();
+        const qint64 now = clock.nsecsElapsed();
+        if (last >= 0)
+            lateness.push_back(static_cast<double>(now - last) / 1e6 - 100.0);
+        last = now;
+    }
+    QObject::disconnect(connection);
+    return lateness;
+}
+
 int lateness(int games)
 {
     Game game;
@@ -154,6 +179,59 @@ int lateness(int games)
         printRow("game countdown", limit, summarise(countdownLateness(game, level, limit, games)));
         printRow("bare precise QTimer", limit, summarise(bareTimerLateness(limit, games)));
     }
+    auto* mover = game.window.findChild<ui::GameTimer*>(QStringLiteral("Timer5"));
+    printRow("cloud mover period", 100, summarise(periodLateness(mover, SIGNAL(tick()), 10 * games)));
+    QTimer bare;
+    bare.setTimerType(Qt::PreciseTimer);
+    bare.start(100);
+    printRow("bare QTimer period", 100, summarise(periodLateness(&bare, SIGNAL(timeout()), 10 * games)));
+    return 0;
+}
+
+// Records when the face is next painted where it came up again.
+class NextFacePaint : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && static_cast<QWidget*>(watched)->isVisible() && waiting)
+        {
+            paintedAt = clock.nsecsElapsed();
+            waiting = false;
+        }
+        return false;
+    }
+
+    QElapsedTimer clock;
+    qint64 paintedAt = 0;
+    bool waiting = false;
+};
+
+int click(int hits)
+{
+    Game game;
+    game.logic.click(Control::mnuLahka);
+    auto* face = game.window.findChild<ui::PictureBox*>(QStringLiteral("bafo"));
+    NextFacePaint paint;
+    face->installEventFilter(&paint);
+    paint.clock.start();
+    std::vector<double> latency;
+    for (int i = 0; i < hits; ++i) {
+        while (!face->isVisible())
+            waitFor(1);
+        waitFor(20);
+        paint.waiting = true;
+        const qint64 clickedAt = paint.clock.nsecsElapsed();
+        QTest::mouseClick(face, Qt::LeftButton, {}, QPoint(16, 16));
+        while (paint.waiting)
+            waitFor(0);
+        latency.push_back(static_cast<double>(paint.paintedAt - clickedAt) / 1e6);
+    }
+    std::sort(latency.begin(), latency.end());
+    std::printf("From a click on the face to the paint of the next face, %d hits, ms\n\n", hits);
+    std::printf("| median | p95 | max |\n|---|---|---|\n");
+    std::printf("| %.3f | %.3f | %.3f |\n", latency[latency.size() / 2],
+                latency[static_cast<std::size_t>(0.95 * static_cast<double>(latency.size() - 1))],
+                latency.back());
     return 0;
 }
 
@@ -198,9 +276,11 @@ int main(int argc, char* argv[])
     const QString command = arguments.value(1);
     if (command == QLatin1String("lateness"))
         return lateness(arguments.value(2, QStringLiteral("20")).toInt());
+    if (command == QLatin1String("click"))
+        return click(arguments.value(2, QStringLiteral("100")).toInt());
     if (command == QLatin1String("cpu"))
         return cpu(arguments.value(2, QStringLiteral("idle")),
                    arguments.value(3, QStringLiteral("30")).toInt());
-    std::fprintf(stderr, "usage: bafik_bench lateness [games] | cpu idle|play|bare [seconds]\n");
+    std::fprintf(stderr, "usage: bafik_bench lateness [games] | click [hits] | cpu idle|play|bare [seconds]\n");
     return 2;
 }
