@@ -39,6 +39,17 @@ class Soak(unittest.TestCase):
             def open_notices():
                 return [t for t in screen.visible_titles() if t in NOTICES]
 
+            def appears(title):
+                """The window that an action opens; none while a notice blocks the game window,
+                which then rightly ignores the action."""
+                blocked = bool(open_notices())
+                try:
+                    return screen.find_window(title, timeout=3)
+                except AssertionError:
+                    if blocked:
+                        return None
+                    raise
+
             def answer_notices(always=False):
                 for title in open_notices():
                     if not always and rng.random() < 0.3:
@@ -66,13 +77,14 @@ class Soak(unittest.TestCase):
                 elif choice < 0.80:
                     screen.click(window, 55, bar // 2)
                     screen.keys(window, "a")
-                    if rng.random() < 0.7:
-                        about = screen.find_window("About Bafík", timeout=3)
+                    about = appears("About Bafík")
+                    if about and rng.random() < 0.7:
                         screen.keys(about, "Return")
                 elif choice < 0.85:
                     screen.request_close(window)
-                    question = screen.find_window("Koniec?", timeout=3)
-                    screen.keys(question, "Escape")
+                    question = appears("Koniec?")
+                    if question:
+                        screen.keys(question, "Escape")
                 else:
                     time.sleep(rng.uniform(0, 0.8))
                 answer_notices()
