@@ -4,6 +4,7 @@
 #include "ui/clock_seeded_random.h"
 #include "ui/first_paint_exit.h"
 #include "ui/game_window.h"
+#include "ui/picture_box.h"
 #include "ui/pictures.h"
 #include "ui/system_clock_texts.h"
 
@@ -12,7 +13,10 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    // Wayland desktops find the window's icon through its desktop entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Bafik"));
     ui::loadBundledFonts();
+    ui::PictureBox::announceAsImages();
 
     platform::SystemRegistry registry;
     platform::SystemProgramFiles files;

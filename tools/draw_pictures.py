@@ -8,6 +8,8 @@ import numpy as np
 from PIL import Image, ImageDraw, ImageFilter
 
 ASSETS = pathlib.Path(__file__).resolve().parent.parent / "assets"
+DESKTOP_ICONS = pathlib.Path(__file__).resolve().parent.parent / "desktop" / "icons"
+APP_ID = "org.example.Bafik"
 
 BLACK = (0, 0, 0, 255)
 WHITE = (255, 255, 255, 255)
@@ -674,6 +676,12 @@ def main():
     icons = [smiley16(1), smiley(1), smiley(1.5), smiley(8)]
     icons[-1].save(ASSETS / "bafik.ico", sizes=[icon.size for icon in icons],
                    append_images=icons[:-1])
+    # The desktop's icon theme: the 16 px pixel art, the rest from the 32 px geometry.
+    for size in (16, 22, 24, 32, 48, 64, 128, 256):
+        icon = smiley16(1) if size == 16 else smiley(size / 32)
+        folder = DESKTOP_ICONS / f"{size}x{size}" / "apps"
+        folder.mkdir(parents=True, exist_ok=True)
+        icon.save(folder / f"{APP_ID}.png")
 
 
 if __name__ == "__main__":

@@ -144,6 +144,7 @@ void GameWindow::buildPictures(QWidget* playfield)
             box->setPicture(picture(QString::fromUtf8(row.picture)));
         box->setVisible(row.visible);
         box->setEnabled(row.enabled);
+        box->setAccessibleName(QString::fromUtf8(row.accessibleName));
         connect(box, &PictureBox::clicked, this, [this, name = row.name] { clicked(name); });
         widgets_[row.name] = box;
         placesInTwips_[row.name] = {row.left, row.top};

@@ -35,13 +35,13 @@ const std::array labelRows{
 };
 
 const std::array pictureRows{
-    // name, left, top, width, height, picture, shown, enabled
-    PictureDesign{Control::oblak1, 5640, 120, 480, 480, "cloud.png", true, true},
-    PictureDesign{Control::oblak2, 5640, 480, 480, 480, "cloud.png", true, false},
-    PictureDesign{Control::oblak3, 5640, 960, 480, 480, "cloud.png", true, false},
-    PictureDesign{Control::bafo, 5760, 2880, 495, 495, nullptr, false, false},
-    PictureDesign{Control::Image1, 3840, 2280, 480, 480, "neutral.png", false, true},
-    PictureDesign{Control::Image2, 4320, 2280, 480, 480, "smiley.png", false, true},
+    // name, left, top, width, height, picture, shown, enabled, accessible name
+    PictureDesign{Control::oblak1, 5640, 120, 480, 480, "cloud.png", true, true, "Oblak"},
+    PictureDesign{Control::oblak2, 5640, 480, 480, 480, "cloud.png", true, false, "Oblak"},
+    PictureDesign{Control::oblak3, 5640, 960, 480, 480, "cloud.png", true, false, "Oblak"},
+    PictureDesign{Control::bafo, 5760, 2880, 495, 495, nullptr, false, false, "Bafík, klikni naň"},
+    PictureDesign{Control::Image1, 3840, 2280, 480, 480, "neutral.png", false, true, "Bafík"},
+    PictureDesign{Control::Image2, 4320, 2280, 480, 480, "smiley.png", false, true, "Bafík"},
 };
 
 const std::array lineRows{

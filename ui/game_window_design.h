@@ -36,6 +36,7 @@ struct PictureDesign {
     const char* picture;
     bool visible;
     bool enabled;
+    const char* accessibleName; // what a screen reader calls it
 };
 
 struct LineDesign {

@@ -1,5 +1,6 @@
 #include "picture_box.h"
 
+#include <QAccessibleWidget>
 #include <QPainter>
 
 namespace ui {
@@ -8,6 +9,15 @@ namespace ui {
 // ground.
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent)
 {
+}
+
+void PictureBox::announceAsImages()
+{
+    QAccessible::installFactory([](const QString& className, QObject* object) -> QAccessibleInterface* {
+        if (className == QLatin1String(PictureBox::staticMetaObject.className()) && object->isWidgetType())
+            return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+        return nullptr;
+    });
 }
 
 void PictureBox::setPicture(const QPixmap& picture)

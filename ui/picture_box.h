@@ -17,6 +17,9 @@ public:
     void setPicture(const QPixmap& picture);
     const QPixmap& picture() const { return picture_; }
 
+    // Screen readers announce picture controls as images, by their accessible name.
+    static void announceAsImages();
+
 signals:
     void clicked();
 

@@ -146,34 +146,38 @@ def find_colour_blob(image, colours, box):
     return sum(xs) // len(xs), sum(ys) // len(ys)
 
 
-def accessible_labels(application="bafik", timeout=10.0):
-    """The texts of every label of the program's windows, as a screen reader reads them."""
+def accessible_nodes(application="bafik", timeout=10.0):
+    """Every node of the program's accessibility tree (AT-SPI), as a screen reader sees it."""
     import pyatspi  # Debian's python3-pyatspi; only the tests that read the screen need it
 
     # The accessibility registry lists a program only a while after it first starts.
     deadline = time.monotonic() + timeout
     while True:
-        texts = _labels(pyatspi, application)
-        if texts or time.monotonic() > deadline:
-            return texts
+        nodes = []
+
+        def walk(node, depth):
+            if node is None or depth > 10:
+                return
+            nodes.append(node)
+            for child in node:
+                walk(child, depth + 1)
+
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == application:
+                walk(app, 0)
+        if nodes or time.monotonic() > deadline:
+            return nodes
         time.sleep(0.2)
 
 
-def _labels(pyatspi, application):
-    texts = []
+def accessible_labels(application="bafik"):
+    """The texts of every label of the program's windows."""
+    return [node.name for node in accessible_nodes(application) if node.getRoleName() == "label"]
 
-    def walk(node, depth):
-        if node is None or depth > 8:
-            return
-        if node.getRoleName() == "label":
-            texts.append(node.name)
-        for child in node:
-            walk(child, depth + 1)
 
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == application:
-            walk(app, 0)
-    return texts
+def states(node):
+    import pyatspi
+    return {pyatspi.stateToString(state) for state in node.getState().getStates()}
 
 
 def resident_kib(process):

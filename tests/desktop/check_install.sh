@@ -1,0 +1,26 @@
+#!/bin/sh
+# An install into a temporary root puts every file where the desktop and Debian look for it.
+set -eu
+build=$1
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+DESTDIR="$root" cmake --install "$build" --prefix /usr >/dev/null
+missing=0
+for file in \
+    usr/games/bafik \
+    usr/share/applications/org.example.Bafik.desktop \
+    usr/share/metainfo/org.example.Bafik.metainfo.xml \
+    usr/share/icons/hicolor/scalable/apps/org.example.Bafik.svg \
+    usr/share/man/man6/bafik.6.gz \
+    usr/share/doc/bafik/copyright \
+    usr/share/doc/bafik/changelog.gz; do
+    [ -f "$root/$file" ] || { echo "missing: /$file"; missing=1; }
+done
+for size in 16 22 24 32 48 64 128 256; do
+    icon="$root/usr/share/icons/hicolor/${size}x${size}/apps/org.example.Bafik.png"
+    [ -f "$icon" ] || { echo "missing: $icon"; missing=1; continue; }
+    file "$icon" | grep -q "$size x $size" || { echo "wrong size: $icon"; missing=1; }
+done
+[ -x "$root/usr/games/bafik" ] || { echo "not executable: /usr/games/bafik"; missing=1; }
+gzip -t "$root/usr/share/man/man6/bafik.6.gz"
+exit $missing

@@ -1,0 +1,82 @@
+"""From outside, as a screen reader: every label of the game window reaches the desktop's
+accessibility tree (AT-SPI) with its text and its tooltip, the menus with their states, the face
+as an image with a Slovak name, and the game-over notice as an alert."""
+
+import os
+import sys
+import time
+import unittest
+
+from desktop import accessible_nodes, desktop, program, states
+
+EXECUTABLE = os.environ["BAFIK_EXECUTABLE"]
+ENV = {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}
+FACE = "Bafík, klikni naň"
+
+
+def find(role, name, nodes=None):
+    for node in nodes if nodes is not None else accessible_nodes():
+        if node.getRoleName() == role and node.name == name:
+            return node
+    return None
+
+
+def wait_for(check, timeout=5.0):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        found = check()
+        if found:
+            return found
+        time.sleep(0.1)
+    return None
+
+
+class ScreenReader(unittest.TestCase):
+    def test_labels_menus_face_and_notice_reach_the_accessibility_tree(self):
+        with desktop() as screen, program(screen, EXECUTABLE, ENV):
+            window = screen.find_window("Bafík")
+            nodes = accessible_nodes()
+            self.assertIsNotNone(find("frame", "Bafík", nodes))
+            for text, tooltip in (("Skóre: 0", "Skóre: 0"), ("Naj skóre: 0", "Najlepšie skóre: 0"),
+                                  ("Na obt: žiadnu", "Na obtiažnosť: žiadnu"),
+                                  ("Obtiažnosť: ???", "Obtiažnosť: ???")):
+                label = find("label", text, nodes)
+                self.assertIsNotNone(label, text)
+                self.assertEqual(label.description, tooltip)
+                self.assertIn("showing", states(label))
+            clock = [n for n in nodes if n.getRoleName() == "label" and n.description.startswith("Čas: ")]
+            self.assertEqual(len(clock), 1)
+            pause_caption = find("label", "Pauza", nodes)
+            self.assertNotIn("showing", states(pause_caption))
+            self.assertNotIn("sensitive", states(find("menu item", "Pauza", nodes)))
+            self.assertNotIn("sensitive", states(find("menu item", "Vyber si obtiažnosť:", nodes)))
+            face = find("image", FACE, nodes)
+            self.assertIsNotNone(face)
+            self.assertNotIn("showing", states(face))
+
+            find("menu item", "Ťažká", nodes).queryAction().doAction(0)
+            face = wait_for(lambda: (lambda f: f if f and "showing" in states(f) else None)(
+                find("image", FACE)))
+            self.assertIsNotNone(face, "the face did not come up")
+            self.assertIn("sensitive", states(face))
+            self.assertTrue(wait_for(lambda: find("label", "Obtiažnosť: ťažká")))
+
+            box = face.queryComponent().getExtents(0)  # in screen coordinates
+            screen.run("xdotool", "mousemove", str(box.x + box.width // 2),
+                       str(box.y + box.height // 2), "click", "1")
+            self.assertTrue(wait_for(lambda: find("label", "Skóre: 1")), "the hit did not score")
+
+            # The face is now left alone: after 700 ms the game-over notice comes, as an alert.
+            alert = wait_for(lambda: find("alert", "Prehral si"), timeout=10)
+            self.assertIsNotNone(alert)
+            texts = [n.name for n in accessible_nodes() if n.getRoleName() == "label"]
+            self.assertTrue(any("Získal si skóre: 1" in text for text in texts), texts)
+            ok = wait_for(lambda: find("push button", "OK"))
+            ok.queryAction().doAction(0)
+            self.assertTrue(wait_for(lambda: find("label", "Naj skóre: 1")))
+            self.assertTrue(wait_for(lambda: find("label", "Na obt: ťažkú")))
+            self.assertIsNotNone(window)
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1], verbosity=2)

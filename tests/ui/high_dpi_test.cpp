@@ -1,0 +1,53 @@
+// At a screen scale of two the window is twice the size, and every picture is drawn from its own
+// 2x drawing, pixel for pixel: nothing is upscaled. Runs with QT_SCALE_FACTOR=2.
+#include "platform/system_platform.h"
+#include "ui/game_window.h"
+#include "ui/pictures.h"
+
+#include <QTest>
+
+class HighDpi : public QObject {
+    Q_OBJECT
+
+private slots:
+    void picturesAreDrawnFromTheirSharpVersions();
+};
+
+void HighDpi::picturesAreDrawnFromTheirSharpVersions()
+{
+    QCOMPARE(qApp->devicePixelRatio(), 2.0);
+    ui::loadBundledFonts();
+    platform::SystemRegistry registry;
+    platform::SystemProgramFiles files;
+    ui::GameWindow window(registry, files);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QWidget* playfield = window.centralWidget();
+    const QImage shot = playfield->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shot.size(), QSize(834, 514));
+
+    // The photograph, unscaled from its corner.
+    const QImage photo = QImage(QStringLiteral(":/pictures/landscape@2x.jpg"))
+                             .convertToFormat(QImage::Format_RGB32);
+    for (QPoint at : {QPoint(700, 400), QPoint(300, 300), QPoint(20, 460)})
+        QCOMPARE(shot.pixel(at), photo.pixel(at));
+
+    // A cloud at its design place (376, 8), wherever its own drawing is opaque.
+    const QImage cloud = QImage(QStringLiteral(":/pictures/cloud@2x.png"));
+    QCOMPARE(cloud.size(), QSize(64, 64));
+    int compared = 0;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            if (qAlpha(cloud.pixel(x, y)) == 255) {
+                QCOMPARE(shot.pixel(752 + x, 16 + y) & 0xFFFFFF, cloud.pixel(x, y) & 0xFFFFFF);
+                ++compared;
+            }
+    QVERIFY(compared > 1000);
+
+    const QPixmap cursor = playfield->cursor().pixmap();
+    QCOMPARE(cursor.devicePixelRatio(), 2.0);
+    QCOMPARE(cursor.size(), QSize(64, 64));
+}
+
+QTEST_MAIN(HighDpi)
+#include "high_dpi_test.moc"
