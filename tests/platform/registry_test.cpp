@@ -119,74 +119,71 @@ TEST(GetKeyValue, EmptiesTheValueWhenItIsNotRead)
     EXPECT_EQ(keyVal, "");
 }
 
-TEST(StartSysInfo, TheFirstValueNamesTheToolAndIsLaunchedWithoutALook)
-{
+// The launcher against a registry and files the test writes down.
+class StartSysInfo : public ::testing::Test {
+protected:
+    bool start() { return platform::StartSysInfo(registry, files); }
+
     FakeRegistry registry;
     FakeProgramFiles files;
+};
+
+TEST_F(StartSysInfo, TheFirstValueNamesTheToolAndIsLaunchedWithoutALook)
+{
     registry.values[firstValue] = text("C:\\Program Files\\Tools\\msinfo32.exe");
     files.files["C:\\Program Files\\Tools\\msinfo32.exe"] = true;
 
-    EXPECT_TRUE(platform::StartSysInfo(registry, files));
+    EXPECT_TRUE(start());
     EXPECT_EQ(registry.reads, std::vector<std::string>{firstValue});
     EXPECT_TRUE(files.tested.empty());
     EXPECT_EQ(files.launched, std::vector<std::string>{"C:\\Program Files\\Tools\\msinfo32.exe"});
 }
 
-TEST(StartSysInfo, AFirstValueThatNamesNothingFailsWithoutTryingTheSecond)
+TEST_F(StartSysInfo, AFirstValueThatNamesNothingFailsWithoutTryingTheSecond)
 {
-    FakeRegistry registry;
-    FakeProgramFiles files;
     registry.values[firstValue] = text("C:\\nothing.exe");
     registry.values[secondValue] = text("C:\\Tools");
     files.files["C:\\Tools\\MSINFO32.EXE"] = true;
 
-    EXPECT_FALSE(platform::StartSysInfo(registry, files));
+    EXPECT_FALSE(start());
     EXPECT_EQ(registry.reads, std::vector<std::string>{firstValue});
 }
 
-TEST(StartSysInfo, AFirstValueOfAnotherTypeLaunchesNothingThatExists)
+TEST_F(StartSysInfo, AFirstValueOfAnotherTypeLaunchesNothingThatExists)
 {
-    FakeRegistry registry;
-    FakeProgramFiles files;
     registry.values[firstValue] = {3, {1, 2, 3}};
 
-    EXPECT_FALSE(platform::StartSysInfo(registry, files));
+    EXPECT_FALSE(start());
     EXPECT_EQ(files.launched, std::vector<std::string>{""});
 }
 
-TEST(StartSysInfo, WithoutTheFirstTheToolIsLookedForInTheSecondsFolder)
+TEST_F(StartSysInfo, WithoutTheFirstTheToolIsLookedForInTheSecondsFolder)
 {
-    FakeRegistry registry;
-    FakeProgramFiles files;
     registry.values[secondValue] = text("C:\\Program Files\\Common Files\\MSInfo");
     files.files["C:\\Program Files\\Common Files\\MSInfo\\MSINFO32.EXE"] = true;
 
-    EXPECT_TRUE(platform::StartSysInfo(registry, files));
+    EXPECT_TRUE(start());
     EXPECT_EQ(registry.reads, (std::vector<std::string>{firstValue, secondValue}));
     EXPECT_EQ(files.launched,
               std::vector<std::string>{"C:\\Program Files\\Common Files\\MSInfo\\MSINFO32.EXE"});
 }
 
-TEST(StartSysInfo, FailsWhenTheFolderHoldsNoTool)
+TEST_F(StartSysInfo, FailsWhenTheFolderHoldsNoTool)
 {
-    FakeRegistry registry;
-    FakeProgramFiles files;
     registry.values[secondValue] = text("C:\\Empty");
 
-    EXPECT_FALSE(platform::StartSysInfo(registry, files));
+    EXPECT_FALSE(start());
     EXPECT_EQ(files.tested, std::vector<std::string>{"C:\\Empty\\MSINFO32.EXE"});
     EXPECT_TRUE(files.launched.empty());
 }
 
-TEST(StartSysInfo, FailsWhenNeitherValueIsThere)
+TEST_F(StartSysInfo, FailsWhenNeitherValueIsThere)
 {
-    FakeRegistry registry;
-    FakeProgramFiles files;
-    EXPECT_FALSE(platform::StartSysInfo(registry, files));
+    EXPECT_FALSE(start());
     EXPECT_TRUE(files.launched.empty());
 }
 
-TEST(StartSysInfo, AnErrorOnTheWayIsAFailureNotACrash)
+TEST(StartSysInfoOnError, IsAFailureNotACrash)
 {
     class ThrowingRegistry : public platform::Registry {
         std::optional<RegistryValue> read(platform::RegistryRoot, std::string_view,

@@ -74,23 +74,17 @@ TEST_F(WindowsRegistry, ReadsEveryKindOfValueTheTestWrote)
     const std::string tooLong(3000, 'y');
     setText(testKey, "tooLong", tooLong);
 
-    std::string text;
-    EXPECT_TRUE(read("withZero", text));
-    EXPECT_EQ(text, "C:\\tool.exe");
-    EXPECT_TRUE(read("withoutZero", text));
-    EXPECT_EQ(text, "C:\\tool.exe");
-    EXPECT_TRUE(read("number", text));
-    EXPECT_EQ(text, "261");
-    text.clear();
-    EXPECT_TRUE(read("binary", text));
-    EXPECT_EQ(text, "");
-    EXPECT_TRUE(read("expandable", text));
-    EXPECT_EQ(text, "");
-    EXPECT_TRUE(read("empty", text));
-    EXPECT_EQ(text, "");
-    EXPECT_TRUE(read("fits", text));
-    EXPECT_EQ(text, full);
-    text = "left over";
+    const std::pair<const char*, std::string> readBack[] = {
+        {"withZero", "C:\\tool.exe"}, {"withoutZero", "C:\\tool.exe"}, {"number", "261"},
+        // Values of other types count as read and leave the text as it was: empty here.
+        {"binary", ""}, {"expandable", ""}, {"empty", ""}, {"fits", full},
+    };
+    for (const auto& [name, expected] : readBack) {
+        std::string text;
+        EXPECT_TRUE(read(name, text)) << name;
+        EXPECT_EQ(text, expected) << name;
+    }
+    std::string text = "left over";
     EXPECT_FALSE(read("tooLong", text));
     EXPECT_EQ(text, "");
     EXPECT_FALSE(read("missing", text));
