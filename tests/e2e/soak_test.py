@@ -7,6 +7,7 @@ and Ctrl+K with Enter ends it with status 0."""
 import os
 import random
 import re
+import subprocess
 import sys
 import tempfile
 import time
@@ -54,9 +55,16 @@ class Soak(unittest.TestCase):
                 for title in open_notices():
                     if not always and rng.random() < 0.3:
                         continue  # left open a while, as a player thinking
-                    notice = screen.find_window(title, timeout=2)
+                    # A key meant for another window may have answered it meanwhile.
+                    try:
+                        notice = screen.find_window(title, timeout=1)
+                    except AssertionError:
+                        continue
                     # The quit question is always refused: the game must live to the end.
-                    screen.keys(notice, "Escape" if title == "Koniec?" else "Return")
+                    try:
+                        screen.keys(notice, "Escape" if title == "Koniec?" else "Return")
+                    except subprocess.CalledProcessError:
+                        continue  # gone before the key came
 
             while time.monotonic() - start < SECONDS:
                 self.assertIsNone(game.poll(), "the program ended during the soak")
