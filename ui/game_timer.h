@@ -1,7 +1,8 @@
 // A timer with the game's rules, which QTimer alone does not keep: an interval of 0 never fires,
-// and a new interval restarts the count even while the timer runs.
+// a new interval restarts the count even while the timer runs, and no tick comes early.
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QTimer>
 
@@ -25,8 +26,11 @@ signals:
 
 private:
     void restartCount();
+    void timerFired();
+    void waitUntilDue();
 
     QTimer timer_;
+    QDeadlineTimer due_;
     int interval_;
     bool enabled_;
 };

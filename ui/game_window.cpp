@@ -76,10 +76,11 @@ GameWindow::GameWindow(platform::Registry& registry, platform::ProgramFiles& fil
     setObjectName(QStringLiteral("frmBafik"));
     setWindowTitle(QString::fromUtf8(design::caption));
     setWindowIcon(gameIcon());
-    // A fixed single border: no maximise box, no resizing.
+    // A fixed single border: no maximise box, no resizing. Windows draws a sizing frame around
+    // any window that lacks the fixed-size hint, fixed size or not.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowCloseButtonHint);
+                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 
     auto* playfield = new Playfield(this);
     playfield->setObjectName(QStringLiteral("playfield"));

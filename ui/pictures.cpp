@@ -33,6 +33,8 @@ QIcon gameIcon()
 
 void loadBundledFonts()
 {
+    if (QFontDatabase::hasFamily(QStringLiteral("Tahoma")))
+        return;
     const QDir fonts(QStringLiteral(":/fonts"));
     for (const QString& file : fonts.entryList(QDir::Files))
         QFontDatabase::addApplicationFont(fonts.filePath(file));

@@ -1,5 +1,6 @@
 // The game's timers on real Qt timers: an interval of 0 never fires, enabling starts a fresh
-// interval, a new interval counts from the moment it is set, and a disabled timer stays silent.
+// interval, a new interval counts from the moment it is set, a disabled timer stays silent, and no
+// tick comes before its time, on any platform's timers.
 #include "ui/game_timer.h"
 
 #include <QElapsedTimer>
@@ -14,6 +15,8 @@ private slots:
     void enablingStartsAFreshFullInterval();
     void aNewIntervalInsideTheOwnTickCountsFromThatTick();
     void aDisabledTimerStaysSilent();
+    void noTickComesEarly_data();
+    void noTickComesEarly();
 };
 
 void GameTimerRules::anIntervalOfZeroNeverFires()
@@ -71,6 +74,33 @@ void GameTimerRules::aDisabledTimerStaysSilent()
     timer.setInterval(10);
     QTest::qWait(100);
     QCOMPARE(ticks.count(), before);
+}
+
+void GameTimerRules::noTickComesEarly_data()
+{
+    QTest::addColumn<int>("interval");
+    QTest::addColumn<int>("ticks");
+    QTest::newRow("countdown at Ťažká") << 700 << 1;
+    QTest::newRow("countdown at Stredná") << 900 << 1;
+    QTest::newRow("countdown at Ľahká") << 1000 << 1;
+    QTest::newRow("cloud mover") << 100 << 10;
+}
+
+void GameTimerRules::noTickComesEarly()
+{
+    QFETCH(int, interval);
+    QFETCH(int, ticks);
+    QElapsedTimer clock;
+    QList<qint64> tickedAt;
+    clock.start();
+    ui::GameTimer timer(interval, true, nullptr);
+    connect(&timer, &ui::GameTimer::tick, this, [&] { tickedAt.append(clock.nsecsElapsed()); });
+    QTRY_COMPARE_WITH_TIMEOUT(tickedAt.size(), ticks, 10 * ticks * interval);
+    for (qsizetype i = 0; i < tickedAt.size(); ++i) {
+        const qint64 due = (i + 1) * interval * qint64(1'000'000);
+        QVERIFY2(tickedAt.at(i) >= due,
+                 qPrintable(QStringLiteral("tick %1 came %2 ns early").arg(i + 1).arg(due - tickedAt.at(i))));
+    }
 }
 
 QTEST_MAIN(GameTimerRules)
