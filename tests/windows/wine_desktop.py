@@ -48,12 +48,14 @@ def wine(screen, prefix):
     first = not os.path.exists(os.path.join(prefix, "system.reg"))
     os.makedirs(prefix, exist_ok=True)
     session = Wine(screen, prefix)
-    subprocess.run(["wineserver", "-k"], env=session.env, capture_output=True)
+    quiet = dict(stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    subprocess.run(["wineserver", "-k"], env=session.env, **quiet)
+    subprocess.run(["wineserver", "-p"], env=session.env, check=True, **quiet)
     if first:
-        subprocess.run(["wineboot", "-i"], env=session.env, check=True, capture_output=True,
-                       stdin=subprocess.DEVNULL, timeout=300)
-    subprocess.run(["wineserver", "-p"], env=session.env, check=True, stdin=subprocess.DEVNULL,
-                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        subprocess.run(["wineboot", "-i"], env=session.env, check=True, timeout=300, **quiet)
+    # The first program starts Wine's own services, which live on with the server: they must not
+    # hold on to the output of a command that a test waits for.
+    subprocess.run(["wine", "cmd", "/c", "exit"], env=session.env, check=True, timeout=120, **quiet)
     try:
         yield session
     finally:
