@@ -96,12 +96,16 @@ class Timing:
     def wait_for_title(self, title, timeout=10.0):
         """The moment a managed window with this title is first seen, and its id, as xdotool
         spells it."""
+        from Xlib.error import BadWindow
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
             listed = self.root.get_full_property(self.client_list, 0)
             for window in listed.value if listed else []:
-                name = self.display.create_resource_object("window", window).get_full_property(
-                    self.name, self.utf8)
+                try:
+                    name = self.display.create_resource_object(
+                        "window", window).get_full_property(self.name, self.utf8)
+                except BadWindow:  # gone between the list and the look
+                    continue
                 if name and name.value.decode("utf-8", "replace") == title:
                     return time.monotonic(), str(window)
             time.sleep(0.001)
