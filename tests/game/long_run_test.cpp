@@ -1,6 +1,7 @@
 // Days of simulated play at random inputs: after every event the window is in exactly one of the
 // states Idle, Running and Paused, with the menus, the face, the captions and the timers as that
-// state has them, and the score only ever grows by one a hit.
+// state has them; the score only ever grows by one a hit, only time ends a game, and the best
+// score is the best of the games that ended.
 #include "support/fake_clock_texts.h"
 #include "support/fake_window.h"
 #include "support/seeded_random.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 
@@ -60,10 +62,7 @@ protected:
     void expectScoreShown()
     {
         EXPECT_EQ(window.caption(Control::Label1), "Skóre: " + std::to_string(game.state().skore));
-        EXPECT_EQ(window.caption(Control::Label2),
-                  game.state().najSkore == 0 ? "Naj skóre: 0"
-                                             : "Naj skóre: " + std::to_string(game.state().najSkore));
-        EXPECT_GE(game.state().najSkore, 0);
+        EXPECT_EQ(window.caption(Control::Label2), "Naj skóre: " + std::to_string(game.state().najSkore));
     }
 
     FakeWindow window;
@@ -77,6 +76,8 @@ TEST_F(LongRun, TwoDaysOfRandomPlayKeepTheStateTable)
     std::mt19937 player(2004);
     constexpr int twoDays = 2 * 24 * 60 * 60 * 1000;
     int hits = 0;
+    int games = 0;
+    int best = 0;
     while (window.now() < twoDays && !HasFailure()) {
         const State before = state();
         const int score = game.state().skore;
@@ -116,16 +117,26 @@ TEST_F(LongRun, TwoDaysOfRandomPlayKeepTheStateTable)
             EXPECT_EQ(state(), before);
         } else {
             window.advance(std::uniform_int_distribution<int>(1, 1500)(player));
-            EXPECT_EQ(state(), before == State::Running ? state() : before);
-            // A score only goes back to 0 at a game start, never in a tick.
-            EXPECT_TRUE(game.state().skore == score || state() == State::Idle);
+            const State after = state();
+            if (before == State::Running && after == State::Idle) {
+                // The countdown ran out: the game ends with its notice and keeps its score.
+                ASSERT_FALSE(window.notices.empty());
+                EXPECT_EQ(window.notices.back().title, "Prehral si");
+                EXPECT_EQ(game.state().skore, score);
+                best = std::max(best, score);
+                ++games;
+            } else {
+                EXPECT_EQ(after, before);
+            }
         }
+        EXPECT_EQ(game.state().najSkore, best);
         expectScoreShown();
         window.notices.clear();
         // No two inputs of a person come within the same few milliseconds.
         window.advance(std::uniform_int_distribution<int>(5, 60)(player));
     }
     EXPECT_GT(hits, 10000);
+    EXPECT_GT(games, 1000);
 }
 
 } // namespace

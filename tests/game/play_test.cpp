@@ -327,6 +327,72 @@ TEST_F(Play, PausingAndResumingFromTheMenu)
     EXPECT_EQ(window.notices.size(), 1u);
 }
 
+// Every remark of every pool, each shown for the number drawn for it.
+enum class Pool { Start, Closing, Pause, Resume };
+
+struct Remark {
+    Pool pool;
+    int number;
+    const char* text;
+};
+
+void PrintTo(const Remark& remark, std::ostream* out)
+{
+    *out << static_cast<int>(remark.pool) << '/' << remark.number;
+}
+
+class Remarks : public Play, public ::testing::WithParamInterface<Remark> {};
+
+TEST_P(Remarks, EachNumberShowsItsRemark)
+{
+    const Remark& remark = GetParam();
+    switch (remark.pool) {
+    case Pool::Start:
+        start(medium, smiley, remark.number);
+        break;
+    case Pool::Closing:
+        start(medium);
+        placeAt(1000, 2000);
+        hitAndPlace();
+        missAfter(medium.limit, remark.number);
+        break;
+    case Pool::Pause:
+        start(medium);
+        placeAt(1000, 2000);
+        pauseFromMenu(remark.number);
+        break;
+    case Pool::Resume:
+        start(medium);
+        placeAt(1000, 2000);
+        pauseFromMenu();
+        pauseFromMenu(remark.number);
+        break;
+    }
+    EXPECT_EQ(window.caption(Control::lblInfo), remark.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryPool, Remarks,
+    ::testing::Values(
+        // The third start remark is the difficulty's own.
+        Remark{Pool::Start, 0, "No tak klikaj až sa uklikáš :)..."},
+        Remark{Pool::Start, 1, "Hraj ako len dokážeš."},
+        Remark{Pool::Start, 2, "Prekonaj svoje naj skóre!"},
+        Remark{Pool::Start, 3, "Vidím, že ťa to baví :)..."},
+        Remark{Pool::Closing, 0, "Čo nehráš? Klikni na Hra/Nová hra a hraj :)!"},
+        Remark{Pool::Closing, 1, "Skús prekonať naj skóre a hraj znova :)."},
+        Remark{Pool::Closing, 2, "Stačí klik na Hra/Nová hra a vybrať obtiaž."},
+        Remark{Pool::Closing, 3, "No tak sa pusti znova do hrania..."},
+        Remark{Pool::Closing, 4, "Vidím, že ťa to baví :)..."},
+        Remark{Pool::Pause, 0, "Fuj, iba padavky potrebujú pauzu :)!"},
+        Remark{Pool::Pause, 1, "Pauza? Akože ti si čo myslíš? Veď hraj!"},
+        Remark{Pool::Pause, 2, "Klikni na nápis Pauza pre pokračovanie v hre."},
+        Remark{Pool::Pause, 3, "Tak teraz si nachvíľu oddýchni :)..."},
+        Remark{Pool::Resume, 0, "No tak klikaj až sa uklikáš :)..."},
+        Remark{Pool::Resume, 1, "Hraj ako len dokážeš."},
+        Remark{Pool::Resume, 2, "Prekonaj svoje naj skóre!"},
+        Remark{Pool::Resume, 3, "Vidím, že ťa to baví :)..."}));
+
 TEST_F(Play, TheCaptionResumesWithoutARemarkOrADraw)
 {
     start(hard);

@@ -69,14 +69,15 @@ TEST_F(StartUp, FillsTheLabelsAndTheirToolTipsReadingTheClockAfreshForEachText)
 
 TEST_F(StartUp, SeedsOnceThenDrawsCloudsWindAndGreetingInThatOrder)
 {
-    int lefts[] = {5640, 17, 5000};
+    // Each cloud at the very top of its range, where a range one short would draw another left.
+    int lefts[] = {5640, 5320, 5000};
     scriptLoad(lefts, {1, {-20, -7, -1}, 13000}, 4);
     game.load();
 
     EXPECT_EQ(random.seeds, 1);
     EXPECT_EQ(random.draws, 9);
     EXPECT_EQ(window.left(Control::oblak1), 5640);
-    EXPECT_EQ(window.left(Control::oblak2), 17);
+    EXPECT_EQ(window.left(Control::oblak2), 5320);
     EXPECT_EQ(window.left(Control::oblak3), 5000);
     EXPECT_EQ(game.state().rychlost1, -20);
     EXPECT_EQ(game.state().rychlost2, -7);
