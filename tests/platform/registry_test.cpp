@@ -58,6 +58,9 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"numberOfOneByte", {4, {0x2A}}, true, "42"},
         DecodeCase{"emptyNumber", {4, {}}, true, ""},
         DecodeCase{"numberOfOnlyItsZero", {4, {0x00}}, true, ""},
+        // Eight bytes are the longest number there is.
+        DecodeCase{"numberOfEightBytes", {4, {0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08}}, true,
+                   "578437695752307201"},
         DecodeCase{"numberTooLongToBeOne", {4, std::vector<unsigned char>(9, 0x11)}, false, ""},
         DecodeCase{"expandableStringIsAnotherType", {2, bytes("%SystemRoot%")}, true, ""},
         DecodeCase{"binaryIsAnotherType", {3, {0xDE, 0xAD}}, true, ""},

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -170,6 +171,13 @@ protected:
         return fs::path(self).parent_path() / "marker_program.exe";
     }
 
+    // The command line the tool at this path was started with.
+    static std::string commandLine(const fs::path& path)
+    {
+        std::ifstream file(path.string() + ".ran");
+        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    }
+
     static bool ran(const fs::path& path, int waitMilliseconds = 5000)
     {
         for (int waited = 0; waited < waitMilliseconds; waited += 20) {
@@ -199,8 +207,22 @@ TEST_F(WindowsLauncher, TheFirstValueStartsExactlyItsFileAndReturnsAtOnce)
     // The tool stays for 1.5 s: the launcher does not wait for it.
     EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(1000));
     EXPECT_TRUE(ran(target));
+    // The tool gets its own path as its command line, quoted, as Windows' shell would start it.
+    EXPECT_EQ(commandLine(target), '"' + target.string() + '"');
     // A path with spaces, read as a command line, would have started C:\Program.exe.
     EXPECT_FALSE(ran(planted, 300));
+}
+
+TEST_F(WindowsLauncher, AFirstValueWithoutExeStartsThatFileAndNoOther)
+{
+    const fs::path target = tool(folder / "Tools Folder" / "info tool");
+    const fs::path withExe = tool(folder / "Tools Folder" / "info tool.exe");
+    setText(firstKey, "PATH", target.string());
+
+    EXPECT_TRUE(start());
+    EXPECT_TRUE(ran(target));
+    // A command line naming a file without an extension would have had ".exe" added.
+    EXPECT_FALSE(ran(withExe, 300));
 }
 
 TEST_F(WindowsLauncher, AFirstValueNamingAFolderOrNothingFails)
