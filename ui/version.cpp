@@ -4,10 +4,7 @@ namespace ui {
 
 QString aboutVersionText()
 {
-    return QStringLiteral("%1.%2.%3")
-        .arg(BAFIK_VERSION_MAJOR)
-        .arg(BAFIK_VERSION_MINOR)
-        .arg(BAFIK_VERSION_REVISION);
+    return QStringLiteral(BAFIK_RELEASE);
 }
 
 } // namespace ui

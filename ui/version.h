@@ -5,7 +5,7 @@
 
 namespace ui {
 
-// Major, minor and revision (the fourth field): 1.0.0.2 shows as 1.0.2.
+// The release as players and packages see it: major, minor and revision (the fourth field).
 QString aboutVersionText();
 
 } // namespace ui

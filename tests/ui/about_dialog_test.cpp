@@ -96,7 +96,7 @@ void AboutDialogTest::design_data()
     QTest::newRow("lblTitle") << QRect(40, 0, 259, 32) << "Bafík" << 29 << true;
     QTest::newRow("lblVersion") << QRect(48, 32, 155, 15) << "© 2004 Ján Vzorový, Kvak" << 11 << true;
     QTest::newRow("Label8") << QRect(223, 32, 41, 17) << "Verzia:" << 11 << true;
-    QTest::newRow("Label9") << QRect(264, 32, 33, 17) << "1.0.2" << 11 << false;
+    QTest::newRow("Label9") << QRect(264, 32, 33, 17) << BAFIK_RELEASE << 11 << false;
     QTest::newRow("lblDescription") << QRect(8, 48, 219, 14) << "Naprogramované vo Visual Basicu 6.0"
                                     << 11 << true;
     QTest::newRow("Label1") << QRect(8, 72, 41, 17) << "Web:" << 11 << true;
@@ -193,7 +193,7 @@ void AboutDialogTest::okejClosesItAndTheNextOneIsBuiltAnew()
 
     QDialog* second = openAbout();
     QVERIFY(second);
-    QCOMPARE(second->findChild<QLabel*>("Label9")->text(), QStringLiteral("1.0.2"));
+    QCOMPARE(second->findChild<QLabel*>("Label9")->text(), QStringLiteral(BAFIK_RELEASE));
 }
 
 void AboutDialogTest::systemInfoWithoutTheToolSaysSo()

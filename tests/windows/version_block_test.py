@@ -7,6 +7,10 @@ import unittest
 import pefile
 
 PROGRAM = sys.argv[1]
+# The build's one version, major.minor.patch.tweak.
+VERSION = tuple(int(part) for part in sys.argv[2].split("."))
+# As the version block's texts write it: minor in two digits, revision (the tweak) in four.
+VERSION_TEXT = f"{VERSION[0]}.{VERSION[1]:02}.{VERSION[3]:04}"
 
 
 class VersionBlock(unittest.TestCase):
@@ -14,14 +18,14 @@ class VersionBlock(unittest.TestCase):
     def setUpClass(cls):
         cls.pe = pefile.PE(PROGRAM)
 
-    def test_fixed_part_says_1_0_0_2_and_an_application_for_32_bit_windows(self):
+    def test_fixed_part_has_the_version_and_says_an_application_for_32_bit_windows(self):
         fixed = self.pe.VS_FIXEDFILEINFO[0]
         version = (fixed.FileVersionMS >> 16, fixed.FileVersionMS & 0xFFFF,
                    fixed.FileVersionLS >> 16, fixed.FileVersionLS & 0xFFFF)
         product = (fixed.ProductVersionMS >> 16, fixed.ProductVersionMS & 0xFFFF,
                    fixed.ProductVersionLS >> 16, fixed.ProductVersionLS & 0xFFFF)
-        self.assertEqual(version, (1, 0, 0, 2))
-        self.assertEqual(product, (1, 0, 0, 2))
+        self.assertEqual(version, VERSION)
+        self.assertEqual(product, VERSION)
         self.assertEqual(fixed.FileOS, 0x4)  # VOS__WINDOWS32
         self.assertEqual(fixed.FileType, 0x1)  # VFT_APP
         self.assertEqual(fixed.FileFlags, 0)
@@ -32,8 +36,8 @@ class VersionBlock(unittest.TestCase):
         self.assertEqual([table.LangID for table in tables], [b"040904B0"])
         entries = {key.decode(): value.decode("utf-8") for key, value in tables[0].entries.items()}
         expected = {
-            "FileVersion": "1.00.0002",
-            "ProductVersion": "1.00.0002",
+            "FileVersion": VERSION_TEXT,
+            "ProductVersion": VERSION_TEXT,
             "FileDescription": "Klikanie na bafík.",
             "Comments": "Klikanie na bafík.",
             "ProductName": "Bafík",
