@@ -14,8 +14,8 @@ ENV = {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}
 FACE = "Bafík, klikni naň"
 
 
-def find(role, name, nodes=None):
-    for node in nodes if nodes is not None else accessible_nodes():
+def find(role, name, nodes):
+    for node in nodes:
         if node.getRoleName() == role and node.name == name:
             return node
     return None
@@ -33,9 +33,13 @@ def wait_for(check, timeout=5.0):
 
 class ScreenReader(unittest.TestCase):
     def test_labels_menus_face_and_notice_reach_the_accessibility_tree(self):
-        with desktop() as screen, program(screen, EXECUTABLE, ENV):
+        with desktop() as screen, program(screen, EXECUTABLE, ENV) as game:
             window = screen.find_window("Bafík")
-            nodes = accessible_nodes()
+
+            def seen(role, name):
+                return find(role, name, accessible_nodes(game))
+
+            nodes = accessible_nodes(game)
             self.assertIsNotNone(find("frame", "Bafík", nodes))
             for text, tooltip in (("Skóre: 0", "Skóre: 0"), ("Naj skóre: 0", "Najlepšie skóre: 0"),
                                   ("Na obt: žiadnu", "Na obtiažnosť: žiadnu"),
@@ -56,25 +60,25 @@ class ScreenReader(unittest.TestCase):
 
             find("menu item", "Ťažká", nodes).queryAction().doAction(0)
             face = wait_for(lambda: (lambda f: f if f and "showing" in states(f) else None)(
-                find("image", FACE)))
+                seen("image", FACE)))
             self.assertIsNotNone(face, "the face did not come up")
             self.assertIn("sensitive", states(face))
-            self.assertTrue(wait_for(lambda: find("label", "Obtiažnosť: ťažká")))
+            self.assertTrue(wait_for(lambda: seen("label", "Obtiažnosť: ťažká")))
 
             box = face.queryComponent().getExtents(0)  # in screen coordinates
             screen.run("xdotool", "mousemove", str(box.x + box.width // 2),
                        str(box.y + box.height // 2), "click", "1")
-            self.assertTrue(wait_for(lambda: find("label", "Skóre: 1")), "the hit did not score")
+            self.assertTrue(wait_for(lambda: seen("label", "Skóre: 1")), "the hit did not score")
 
             # The face is now left alone: after 700 ms the game-over notice comes, as an alert.
-            alert = wait_for(lambda: find("alert", "Prehral si"), timeout=10)
+            alert = wait_for(lambda: seen("alert", "Prehral si"), timeout=10)
             self.assertIsNotNone(alert)
-            texts = [n.name for n in accessible_nodes() if n.getRoleName() == "label"]
+            texts = [n.name for n in accessible_nodes(game) if n.getRoleName() == "label"]
             self.assertTrue(any("Získal si skóre: 1" in text for text in texts), texts)
-            ok = wait_for(lambda: find("push button", "OK"))
+            ok = wait_for(lambda: seen("push button", "OK"))
             ok.queryAction().doAction(0)
-            self.assertTrue(wait_for(lambda: find("label", "Naj skóre: 1")))
-            self.assertTrue(wait_for(lambda: find("label", "Na obt: ťažkú")))
+            self.assertTrue(wait_for(lambda: seen("label", "Naj skóre: 1")))
+            self.assertTrue(wait_for(lambda: seen("label", "Na obt: ťažkú")))
             self.assertIsNotNone(window)
 
 

@@ -146,33 +146,45 @@ def find_colour_blob(image, colours, box):
     return sum(xs) // len(xs), sum(ys) // len(ys)
 
 
-def accessible_nodes(application="bafik", timeout=10.0):
-    """Every node of the program's accessibility tree (AT-SPI), as a screen reader sees it."""
-    import pyatspi  # Debian's python3-pyatspi; only the tests that read the screen need it
+def accessible_nodes(process, timeout=10.0):
+    """Every node of this process's accessibility tree (AT-SPI), as a screen reader sees it.
 
-    # The accessibility registry lists a program only a while after it first starts.
+    The desktop's registry lists every program on the D-Bus session, other tests' too, so the
+    program is picked by its process id; and a node that goes away while it is read (Qt
+    replaces a menu's items, a notice closes) is left out rather than failing the walk."""
+    import pyatspi  # Debian's python3-pyatspi; only the tests that read the screen need it
+    from gi.repository import GLib
+
+    def walk(node, depth, nodes):
+        if node is None or depth > 10:
+            return
+        try:
+            children = list(node)
+        except GLib.GError:  # gone while it was read
+            return
+        nodes.append(node)
+        for child in children:
+            walk(child, depth + 1, nodes)
+
+    # The registry lists a program only a while after it first starts.
     deadline = time.monotonic() + timeout
     while True:
         nodes = []
-
-        def walk(node, depth):
-            if node is None or depth > 10:
-                return
-            nodes.append(node)
-            for child in node:
-                walk(child, depth + 1)
-
         for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == application:
-                walk(app, 0)
+            try:
+                ours = app is not None and app.get_process_id() == process.pid
+            except GLib.GError:  # a program that has just ended
+                ours = False
+            if ours:
+                walk(app, 0, nodes)
         if nodes or time.monotonic() > deadline:
             return nodes
         time.sleep(0.2)
 
 
-def accessible_labels(application="bafik"):
+def accessible_labels(process):
     """The texts of every label of the program's windows."""
-    return [node.name for node in accessible_nodes(application) if node.getRoleName() == "label"]
+    return [node.name for node in accessible_nodes(process) if node.getRoleName() == "label"]
 
 
 def states(node):

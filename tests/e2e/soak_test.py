@@ -108,7 +108,7 @@ class Soak(unittest.TestCase):
                     screen.keys(screen.find_window(title), "Return")
             time.sleep(1.0)
             final_rss = resident_kib(game)
-            labels = accessible_labels()
+            labels = accessible_labels(game)
 
             self.assertIsNone(game.poll())
             self.assertGreater(actions, 50)
