@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QShortcut>
 
 #include <stdexcept>
 
@@ -202,6 +203,10 @@ void GameWindow::buildMenus()
             connect(action, &QAction::triggered, this, [this, name = *row.control] { clicked(name); });
         }
     }
+    // The menus have no letters of their own: F10 opens the first, as Windows and the Linux
+    // desktops teach, besides a lone Alt.
+    connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this,
+            &GameWindow::openFirstMenu);
 }
 
 void GameWindow::buildTimers()
@@ -214,22 +219,58 @@ void GameWindow::buildTimers()
     }
 }
 
+// Checked when the input runs: input kept back behind a notice may find its control out of reach.
 void GameWindow::clicked(Control control)
 {
-    if (events_)
-        events_->click(control);
+    input_.offer([this, control] {
+        if (events_ && reachable(control))
+            events_->click(control);
+    });
 }
 
 void GameWindow::mouseMoved(Control control)
 {
-    if (events_)
-        events_->mouseMove(control);
+    input_.offer([this, control] {
+        if (events_ && reachable(control))
+            events_->mouseMove(control);
+    });
 }
 
 void GameWindow::ticked(game::Timer timer)
 {
-    if (events_)
-        events_->timer(timer);
+    input_.run([this, timer] {
+        if (events_)
+            events_->timer(timer);
+    });
+}
+
+// What a lone Alt does, and then the first menu opens.
+void GameWindow::openFirstMenu()
+{
+    menuBar()->setActiveAction(menuBar()->actions().constFirst());
+}
+
+namespace {
+
+// An item is out of reach while the submenu that holds it is locked.
+bool reachable(const QAction* item)
+{
+    if (!item->isEnabled())
+        return false;
+    for (QObject* holder : item->associatedObjects())
+        if (auto* menu = qobject_cast<QMenu*>(holder); menu && !reachable(menu->menuAction()))
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool GameWindow::reachable(Control control) const
+{
+    if (const QAction* item = action(control))
+        return ui::reachable(item);
+    const QWidget* shown = widget(control);
+    return !shown->isHidden() && shown->isEnabled();
 }
 
 QWidget* GameWindow::widget(Control control) const
@@ -350,7 +391,8 @@ void GameWindow::setTimerInterval(game::Timer timer, int milliseconds)
 
 game::NoticeButton GameWindow::showNotice(const game::Notice& notice)
 {
-    return ui::showNotice(this, notice);
+    InputGate::WaitingNotice waiting(input_);
+    return ui::showNotice(this, notice, [&waiting] { waiting.answered(); });
 }
 
 void GameWindow::refuseClose()
@@ -377,9 +419,16 @@ void GameWindow::showAbout()
 
 void GameWindow::closeEvent(QCloseEvent* event)
 {
+    // A request that comes while a handler waits on a notice asks nothing and is refused.
+    if (input_.isBusy()) {
+        event->ignore();
+        return;
+    }
     closeRefused_ = false;
-    if (events_)
-        events_->unload();
+    input_.run([this] {
+        if (events_)
+            events_->unload();
+    });
     if (closeRefused_) {
         event->ignore();
         return;

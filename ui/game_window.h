@@ -4,6 +4,7 @@
 #include "game/controls.h"
 #include "game/window_events.h"
 #include "game/window_operations.h"
+#include "ui/input_gate.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -72,6 +73,10 @@ private:
     void clicked(game::Control control);
     void mouseMoved(game::Control control);
     void ticked(game::Timer timer);
+    void openFirstMenu();
+    // Whether the player could reach the control now: shown and enabled, or an item of
+    // unlocked menus.
+    bool reachable(game::Control control) const;
 
     QWidget* widget(game::Control control) const;
     QLabel* label(game::Control control) const;
@@ -83,6 +88,7 @@ private:
     platform::ProgramFiles& files_;
     game::WindowEvents* events_ = nullptr;
     bool closeRefused_ = false;
+    InputGate input_;
     QPointer<AboutDialog> about_;
     std::map<game::Control, QWidget*> widgets_;
     std::map<game::Control, QAction*> actions_;
