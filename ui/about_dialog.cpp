@@ -1,7 +1,6 @@
 #include "about_dialog.h"
 
 #include "about_dialog_design.h"
-#include "line_widget.h"
 #include "notice_box.h"
 #include "pictures.h"
 #include "twips.h"
@@ -11,6 +10,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 
 namespace ui {
@@ -83,10 +83,6 @@ AboutDialog::AboutDialog(platform::Registry& registry, platform::ProgramFiles& f
     }
     for (const AboutPictureDesign& row : about::pictures())
         pictureBox(row, this);
-    for (const AboutLineDesign& row : about::lines()) {
-        const QLine line(toPixels(QPoint(row.x1, row.y1)), toPixels(QPoint(row.x2, row.y2)));
-        new LineWidget(line, row.widthPixels, row.colour, this);
-    }
     for (const AboutButtonDesign& row : about::buttons()) {
         auto* button = new QPushButton(QString::fromUtf8(row.caption), this);
         button->setObjectName(QString::fromUtf8(row.name));
@@ -99,6 +95,16 @@ AboutDialog::AboutDialog(platform::Registry& registry, platform::ProgramFiles& f
     connect(findChild<QPushButton*>(QStringLiteral("cmdSysInfo")), &QPushButton::clicked, this,
             &AboutDialog::cmdSysInfoClick);
     load();
+}
+
+void AboutDialog::paintEvent(QPaintEvent* event)
+{
+    QDialog::paintEvent(event);
+    QPainter painter(this);
+    for (const AboutLineDesign& row : about::lines()) {
+        painter.setPen(QPen(row.colour, row.widthPixels, Qt::SolidLine, Qt::FlatCap));
+        painter.drawLine(toPixels(QPoint(row.x1, row.y1)), toPixels(QPoint(row.x2, row.y2)));
+    }
 }
 
 void AboutDialog::load()

@@ -7,6 +7,7 @@
 #include "line_widget.h"
 #include "notice_box.h"
 #include "picture_box.h"
+#include "playfield.h"
 #include "pictures.h"
 #include "twips.h"
 
@@ -16,8 +17,6 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPaintEvent>
-#include <QPainter>
 #include <QShortcut>
 
 #include <stdexcept>
@@ -27,34 +26,6 @@ namespace ui {
 namespace {
 
 using game::Control;
-
-// The client area: the photograph at its natural size from the top-left corner, under everything.
-class Playfield : public QWidget {
-public:
-    explicit Playfield(QWidget* parent) : QWidget(parent), background_(picture(design::background))
-    {
-        setFixedSize(toPixels(design::clientWidth), toPixels(design::clientHeight));
-        setCursor(QCursor(picture(design::cursor), 16, 16));
-    }
-
-protected:
-    void paintEvent(QPaintEvent* event) override
-    {
-        QPainter painter(this);
-        painter.drawPixmap(event->rect(), background_, pictureRect(event->rect()));
-    }
-
-private:
-    // The part of the photograph, in its own pixels, that lies under a part of the window.
-    QRectF pictureRect(const QRect& windowRect) const
-    {
-        const qreal ratio = background_.devicePixelRatio();
-        return {windowRect.x() * ratio, windowRect.y() * ratio, windowRect.width() * ratio,
-                windowRect.height() * ratio};
-    }
-
-    QPixmap background_;
-};
 
 QString text(const std::string& utf8)
 {
