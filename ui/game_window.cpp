@@ -388,6 +388,15 @@ void GameWindow::showAbout()
     about_->activateWindow();
 }
 
+// At a fractional scale Qt asks the window manager for sizes in steps of the scale rounded (two
+// pixels at 1.75), which an odd height between equal minimum and maximum does not fit: the window
+// would come out a pixel short. Counted from a base of the fixed size itself, it fits.
+void GameWindow::showEvent(QShowEvent* event)
+{
+    setBaseSize(minimumSize());
+    QMainWindow::showEvent(event);
+}
+
 void GameWindow::closeEvent(QCloseEvent* event)
 {
     // A request that comes while a handler waits on a notice asks nothing and is refused.
