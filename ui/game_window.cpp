@@ -53,12 +53,12 @@ GameWindow::GameWindow(platform::Registry& registry, platform::ProgramFiles& fil
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
 
-    auto* playfield = new Playfield(this);
-    playfield->setObjectName(QStringLiteral("playfield"));
-    setCentralWidget(playfield);
-    buildLabels(playfield);
-    buildPictures(playfield);
-    buildLines(playfield);
+    playfield_ = new Playfield(this);
+    playfield_->setObjectName(QStringLiteral("playfield"));
+    setCentralWidget(playfield_);
+    buildLabels(playfield_);
+    buildPictures(playfield_);
+    buildLines(playfield_);
     applyStackingOrder();
     buildMenus();
     buildTimers();
@@ -101,7 +101,7 @@ void GameWindow::buildLabels(QWidget* playfield)
             label->setMouseTracking(true);
             connect(label, &CaptionLabel::mouseMoved, this, [this, name = row.name] { mouseMoved(name); });
         }
-        widgets_[row.name] = label;
+        addControl(row.name, label);
         placesInTwips_[row.name] = {row.left, row.top};
     }
 }
@@ -118,7 +118,7 @@ void GameWindow::buildPictures(QWidget* playfield)
         box->setEnabled(row.enabled);
         box->setAccessibleName(QString::fromUtf8(row.accessibleName));
         connect(box, &PictureBox::clicked, this, [this, name = row.name] { clicked(name); });
-        widgets_[row.name] = box;
+        addControl(row.name, box);
         placesInTwips_[row.name] = {row.left, row.top};
     }
 }
@@ -129,8 +129,15 @@ void GameWindow::buildLines(QWidget* playfield)
         const QLine line(toPixels(QPoint(row.x1, row.y1)), toPixels(QPoint(row.x2, row.y2)));
         auto* widget = new LineWidget(line, design::lineWidthPixels, design::lineColour, playfield);
         widget->setObjectName(QString::fromUtf8(game::name(row.name)));
-        widgets_[row.name] = widget;
+        addControl(row.name, widget);
     }
+}
+
+// The playfield draws its controls, and repaints them where the window operations change them.
+void GameWindow::addControl(Control name, QWidget* control)
+{
+    control->setUpdatesEnabled(false);
+    widgets_[name] = control;
 }
 
 void GameWindow::applyStackingOrder()
@@ -282,10 +289,15 @@ GameTimer* GameWindow::gameTimer(game::Timer timer) const
 
 void GameWindow::setCaption(Control control, const std::string& caption)
 {
-    if (QAction* item = action(control))
+    if (QAction* item = action(control)) {
         item->setText(text(caption));
-    else
-        label(control)->setText(text(caption));
+        return;
+    }
+    QLabel* changed = label(control);
+    if (changed->text() != text(caption)) {
+        changed->setText(text(caption));
+        playfield_->repaintAround(changed->geometry());
+    }
 }
 
 void GameWindow::setToolTip(Control control, const std::string& tip)
@@ -295,7 +307,11 @@ void GameWindow::setToolTip(Control control, const std::string& tip)
 
 void GameWindow::setVisible(Control control, bool visible)
 {
-    widget(control)->setVisible(visible);
+    QWidget* shown = widget(control);
+    if (shown->isHidden() == visible) {
+        shown->setVisible(visible);
+        playfield_->repaintAround(shown->geometry());
+    }
 }
 
 // The last value set, also while the window itself is not on the screen.
@@ -337,12 +353,20 @@ int GameWindow::left(Control control) const
 void GameWindow::moveTo(Control control, QPoint twips)
 {
     placesInTwips_.at(control) = twips;
-    widget(control)->move(toPixels(twips));
+    QWidget* moved = widget(control);
+    const QRect before = moved->geometry();
+    moved->move(toPixels(twips));
+    if (moved->geometry() != before) {
+        playfield_->repaintAround(before);
+        playfield_->repaintAround(moved->geometry());
+    }
 }
 
 void GameWindow::copyPicture(Control from, Control to)
 {
-    pictureBox(to)->setPicture(pictureBox(from)->picture());
+    PictureBox* box = pictureBox(to);
+    box->setPicture(pictureBox(from)->picture());
+    playfield_->repaintAround(box->geometry());
 }
 
 void GameWindow::setTimerEnabled(game::Timer timer, bool enabled)

@@ -24,6 +24,7 @@ namespace ui {
 class AboutDialog;
 class GameTimer;
 class PictureBox;
+class Playfield;
 
 class GameWindow : public QMainWindow, public game::WindowOperations {
     Q_OBJECT
@@ -69,6 +70,7 @@ private:
     void buildLines(QWidget* playfield);
     void buildTimers();
     void buildMenus();
+    void addControl(game::Control name, QWidget* control);
     void applyStackingOrder();
     void moveTo(game::Control control, QPoint twips);
     void clicked(game::Control control);
@@ -88,6 +90,7 @@ private:
     platform::Registry& registry_;
     platform::ProgramFiles& files_;
     game::WindowEvents* events_ = nullptr;
+    Playfield* playfield_ = nullptr;
     bool closeRefused_ = false;
     InputGate input_;
     QPointer<AboutDialog> about_;

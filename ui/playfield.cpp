@@ -6,9 +6,7 @@
 #include "playfield_control.h"
 #include "twips.h"
 
-#include <QChildEvent>
 #include <QCursor>
-#include <QMoveEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -18,6 +16,8 @@ Playfield::Playfield(QWidget* parent) : QWidget(parent), picture_(picture(design
 {
     setFixedSize(toPixels(design::clientWidth), toPixels(design::clientHeight));
     setCursor(QCursor(picture(design::cursor), 16, 16));
+    // The photograph covers it all: nothing under it needs painting first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 // At a scale of one and two the photograph is shown pixel for pixel; in between it is scaled
@@ -56,31 +56,6 @@ void Playfield::paintEvent(QPaintEvent* event)
             && event->region().intersects(widget->geometry().adjusted(-1, -1, 1, 1)))
             control->draw(painter, grid);
     }
-}
-
-void Playfield::childEvent(QChildEvent* event)
-{
-    if (event->added() && event->child()->isWidgetType())
-        event->child()->installEventFilter(this);
-    QWidget::childEvent(event);
-}
-
-bool Playfield::eventFilter(QObject* watched, QEvent* event)
-{
-    auto* child = static_cast<QWidget*>(watched);
-    switch (event->type()) {
-    case QEvent::Move:
-        repaintAround(QRect(static_cast<QMoveEvent*>(event)->oldPos(), child->size()));
-        repaintAround(child->geometry());
-        break;
-    case QEvent::Show:
-    case QEvent::Hide:
-        repaintAround(child->geometry());
-        break;
-    default:
-        break;
-    }
-    return false;
 }
 
 void Playfield::repaintAround(const QRect& box)

@@ -11,15 +11,15 @@ class Playfield : public QWidget {
 public:
     explicit Playfield(QWidget* parent);
 
+    // A control's screen pixels may reach a little past its box: a control that moves, shows or
+    // hides has a pixel around its box repainted too.
+    void repaintAround(const QRect& box);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void childEvent(QChildEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     const QPixmap& background(qreal ratio);
-    // Screen pixels may reach a little past a control's box: a change repaints a pixel around it.
-    void repaintAround(const QRect& box);
 
     QPixmap picture_;
     QPixmap background_;
