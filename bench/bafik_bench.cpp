@@ -15,6 +15,7 @@
 #include "ui/picture_box.h"
 #include "ui/pictures.h"
 #include "ui/system_clock_texts.h"
+#include "ui/toolkit_setup.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -270,6 +271,8 @@ int cpu(const QString& mode, int seconds)
 
 int main(int argc, char* argv[])
 {
+    // As the program itself starts.
+    ui::prepareToolkit();
     QApplication application(argc, argv);
     ui::loadBundledFonts();
     const QStringList arguments = application.arguments();
