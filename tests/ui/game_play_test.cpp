@@ -294,10 +294,14 @@ void GamePlay::aCloudMoveRepaintsOnlyAroundTheCloud()
     bool paintedTheCloud = false;
     for (const QRegion& region : recorder.regions) {
         paintedTheCloud = paintedTheCloud || region.contains(cloud.center());
-        // The clouds and the clock change; never is the whole window painted again.
-        QVERIFY2(region.boundingRect().width() * region.boundingRect().height()
-                     < playfield->width() * playfield->height() / 4,
-                 qPrintable(QStringLiteral("repainted %1 x %2")
+        // The clouds and the clock change; never is the whole window painted again. The clouds
+        // move in the same pass, far apart: what is painted is the region, not its bounds.
+        int area = 0;
+        for (const QRect& part : region)
+            area += part.width() * part.height();
+        QVERIFY2(area < playfield->width() * playfield->height() / 4,
+                 qPrintable(QStringLiteral("repainted %1 pixels within %2 x %3")
+                                .arg(area)
                                 .arg(region.boundingRect().width())
                                 .arg(region.boundingRect().height())));
     }
