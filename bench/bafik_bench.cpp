@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QPaintEvent>
 #include <QTest>
 #include <QTimer>
 
@@ -189,13 +190,15 @@ int lateness(int games)
     return 0;
 }
 
-// Records when the face is next painted where it came up again.
+// Records when the face is next painted where it came up again; the playfield draws it.
 class NextFacePaint : public QObject {
 public:
-    bool eventFilter(QObject* watched, QEvent* event) override
+    explicit NextFacePaint(QWidget* face) : face_(face) {}
+
+    bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && static_cast<QWidget*>(watched)->isVisible() && waiting)
-        {
+        if (event->type() == QEvent::Paint && waiting && face_->isVisible()
+            && static_cast<QPaintEvent*>(event)->region().intersects(face_->geometry())) {
             paintedAt = clock.nsecsElapsed();
             waiting = false;
         }
@@ -205,6 +208,9 @@ public:
     QElapsedTimer clock;
     qint64 paintedAt = 0;
     bool waiting = false;
+
+private:
+    QWidget* face_;
 };
 
 int click(int hits)
@@ -212,8 +218,8 @@ int click(int hits)
     Game game;
     game.logic.click(Control::mnuLahka);
     auto* face = game.window.findChild<ui::PictureBox*>(QStringLiteral("bafo"));
-    NextFacePaint paint;
-    face->installEventFilter(&paint);
+    NextFacePaint paint(face);
+    game.window.centralWidget()->installEventFilter(&paint);
     paint.clock.start();
     std::vector<double> latency;
     for (int i = 0; i < hits; ++i) {
