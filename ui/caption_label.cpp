@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QStyle>
 
+#include <algorithm>
+
 namespace ui {
 
 CaptionLabel::CaptionLabel(QWidget* parent) : QLabel(parent)
