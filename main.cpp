@@ -7,11 +7,13 @@
 #include "ui/picture_box.h"
 #include "ui/pictures.h"
 #include "ui/system_clock_texts.h"
+#include "ui/toolkit_setup.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
+    ui::prepareToolkit();
     QApplication application(argc, argv);
     // Wayland desktops find the window's icon through its desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Bafik"));

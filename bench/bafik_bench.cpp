@@ -15,10 +15,12 @@
 #include "ui/picture_box.h"
 #include "ui/pictures.h"
 #include "ui/system_clock_texts.h"
+#include "ui/toolkit_setup.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QPaintEvent>
 #include <QTest>
 #include <QTimer>
 
@@ -188,13 +190,15 @@ int lateness(int games)
     return 0;
 }
 
-// Records when the face is next painted where it came up again.
+// Records when the face is next painted where it came up again; the playfield draws it.
 class NextFacePaint : public QObject {
 public:
-    bool eventFilter(QObject* watched, QEvent* event) override
+    explicit NextFacePaint(QWidget* face) : face_(face) {}
+
+    bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && static_cast<QWidget*>(watched)->isVisible() && waiting)
-        {
+        if (event->type() == QEvent::Paint && waiting && face_->isVisible()
+            && static_cast<QPaintEvent*>(event)->region().intersects(face_->geometry())) {
             paintedAt = clock.nsecsElapsed();
             waiting = false;
         }
@@ -204,6 +208,9 @@ public:
     QElapsedTimer clock;
     qint64 paintedAt = 0;
     bool waiting = false;
+
+private:
+    QWidget* face_;
 };
 
 int click(int hits)
@@ -211,8 +218,8 @@ int click(int hits)
     Game game;
     game.logic.click(Control::mnuLahka);
     auto* face = game.window.findChild<ui::PictureBox*>(QStringLiteral("bafo"));
-    NextFacePaint paint;
-    face->installEventFilter(&paint);
+    NextFacePaint paint(face);
+    game.window.centralWidget()->installEventFilter(&paint);
     paint.clock.start();
     std::vector<double> latency;
     for (int i = 0; i < hits; ++i) {
@@ -270,6 +277,8 @@ int cpu(const QString& mode, int seconds)
 
 int main(int argc, char* argv[])
 {
+    // As the program itself starts.
+    ui::prepareToolkit();
     QApplication application(argc, argv);
     ui::loadBundledFonts();
     const QStringList arguments = application.arguments();

@@ -1,7 +1,6 @@
 #include "about_dialog.h"
 
 #include "about_dialog_design.h"
-#include "line_widget.h"
 #include "notice_box.h"
 #include "pictures.h"
 #include "twips.h"
@@ -11,6 +10,8 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QPainter>
+#include <QRawFont>
 #include <QPushButton>
 
 namespace ui {
@@ -27,6 +28,31 @@ QFont aboutFont(AboutFont kind, const QFont& dialogFont)
     case AboutFont::DialogDefault: return dialogFont;
     }
     return font;
+}
+
+// The line spacing Windows gives the font, from its own ascent and descent for Windows; Qt's
+// spacing for Wine's Tahoma is three pixels tighter at 11 px, and wrapped lines all but touch.
+int windowsLineSpacing(const QFont& font)
+{
+    const QRawFont raw = QRawFont::fromFont(font);
+    const QByteArray os2 = raw.fontTable("OS/2");
+    const QByteArray head = raw.fontTable("head");
+    if (os2.size() < 78 || head.size() < 20)
+        return QFontMetrics(font).lineSpacing();
+    const auto word = [](const QByteArray& table, int at) {
+        return (quint8(table[at]) << 8) | quint8(table[at + 1]);
+    };
+    const int unitsPerEm = word(head, 18);
+    const int winAscentAndDescent = word(os2, 74) + word(os2, 76);
+    return qRound(raw.pixelSize() * winAscentAndDescent / unitsPerEm);
+}
+
+// A wrapped text with its lines as far apart as on Windows.
+QString spacedLines(const QString& text, const QFont& font)
+{
+    return QStringLiteral("<p style=\"line-height: %1px\">%2</p>")
+        .arg(windowsLineSpacing(font))
+        .arg(text.toHtmlEscaped());
 }
 
 // A picture box: the picture on white inside a sunken border.
@@ -69,10 +95,12 @@ AboutDialog::AboutDialog(platform::Registry& registry, platform::ProgramFiles& f
         auto* label = new QLabel(this);
         label->setObjectName(QString::fromUtf8(row.name));
         label->setGeometry(toPixels(row.left, row.top, row.width, row.height));
-        label->setTextFormat(Qt::PlainText);
-        if (row.text)
-            label->setText(QString::fromUtf8(row.text));
         label->setFont(aboutFont(row.font, dialogFont));
+        label->setTextFormat(row.wraps ? Qt::RichText : Qt::PlainText);
+        if (row.text) {
+            const QString text = QString::fromUtf8(row.text);
+            label->setText(row.wraps ? spacedLines(text, label->font()) : text);
+        }
         if (row.colour) {
             QPalette palette = label->palette();
             palette.setColor(QPalette::WindowText, *row.colour);
@@ -83,10 +111,6 @@ AboutDialog::AboutDialog(platform::Registry& registry, platform::ProgramFiles& f
     }
     for (const AboutPictureDesign& row : about::pictures())
         pictureBox(row, this);
-    for (const AboutLineDesign& row : about::lines()) {
-        const QLine line(toPixels(QPoint(row.x1, row.y1)), toPixels(QPoint(row.x2, row.y2)));
-        new LineWidget(line, row.widthPixels, row.colour, this);
-    }
     for (const AboutButtonDesign& row : about::buttons()) {
         auto* button = new QPushButton(QString::fromUtf8(row.caption), this);
         button->setObjectName(QString::fromUtf8(row.name));
@@ -99,6 +123,16 @@ AboutDialog::AboutDialog(platform::Registry& registry, platform::ProgramFiles& f
     connect(findChild<QPushButton*>(QStringLiteral("cmdSysInfo")), &QPushButton::clicked, this,
             &AboutDialog::cmdSysInfoClick);
     load();
+}
+
+void AboutDialog::paintEvent(QPaintEvent* event)
+{
+    QDialog::paintEvent(event);
+    QPainter painter(this);
+    for (const AboutLineDesign& row : about::lines()) {
+        painter.setPen(QPen(row.colour, row.widthPixels, Qt::SolidLine, Qt::FlatCap));
+        painter.drawLine(toPixels(QPoint(row.x1, row.y1)), toPixels(QPoint(row.x2, row.y2)));
+    }
 }
 
 void AboutDialog::load()

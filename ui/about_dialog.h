@@ -18,6 +18,10 @@ class AboutDialog : public QDialog {
 public:
     AboutDialog(platform::Registry& registry, platform::ProgramFiles& files);
 
+protected:
+    // The etched separator, under the labels.
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void load();
     void cmdSysInfoClick();

@@ -1,28 +1,41 @@
-// A label of the game window: a caption that can report clicks and mouse moves.
+// A label of the game window: a caption that can report clicks and mouse moves, drawn by the
+// playfield from a picture of it that is made again only when its text changes.
 #pragma once
 
 #include "click_gesture.h"
+#include "playfield_control.h"
 
+#include <QImage>
 #include <QLabel>
 
 namespace ui {
 
-class CaptionLabel : public QLabel {
+class CaptionLabel : public QLabel, public PlayfieldControl {
     Q_OBJECT
 
 public:
     explicit CaptionLabel(QWidget* parent);
+
+    void draw(QPainter& painter, const PixelGrid& grid) override;
 
 signals:
     void clicked();
     void mouseMoved();
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    QImage render(const PixelGrid& grid, QSize pixels) const;
+    // Where a QLabel puts its text: inside the frame, less the indent on the aligned sides.
+    QRect textRect() const;
+
+    QImage look_;
+    QString lookText_;
+    qreal lookRatio_ = 0;
     ClickGesture click_;
 };
 

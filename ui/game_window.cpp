@@ -7,6 +7,7 @@
 #include "line_widget.h"
 #include "notice_box.h"
 #include "picture_box.h"
+#include "playfield.h"
 #include "pictures.h"
 #include "twips.h"
 
@@ -16,8 +17,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPaintEvent>
-#include <QPainter>
+#include <QShortcut>
 
 #include <stdexcept>
 
@@ -26,34 +26,6 @@ namespace ui {
 namespace {
 
 using game::Control;
-
-// The client area: the photograph at its natural size from the top-left corner, under everything.
-class Playfield : public QWidget {
-public:
-    explicit Playfield(QWidget* parent) : QWidget(parent), background_(picture(design::background))
-    {
-        setFixedSize(toPixels(design::clientWidth), toPixels(design::clientHeight));
-        setCursor(QCursor(picture(design::cursor), 16, 16));
-    }
-
-protected:
-    void paintEvent(QPaintEvent* event) override
-    {
-        QPainter painter(this);
-        painter.drawPixmap(event->rect(), background_, pictureRect(event->rect()));
-    }
-
-private:
-    // The part of the photograph, in its own pixels, that lies under a part of the window.
-    QRectF pictureRect(const QRect& windowRect) const
-    {
-        const qreal ratio = background_.devicePixelRatio();
-        return {windowRect.x() * ratio, windowRect.y() * ratio, windowRect.width() * ratio,
-                windowRect.height() * ratio};
-    }
-
-    QPixmap background_;
-};
 
 QString text(const std::string& utf8)
 {
@@ -82,12 +54,12 @@ GameWindow::GameWindow(platform::Registry& registry, platform::ProgramFiles& fil
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 
-    auto* playfield = new Playfield(this);
-    playfield->setObjectName(QStringLiteral("playfield"));
-    setCentralWidget(playfield);
-    buildLabels(playfield);
-    buildPictures(playfield);
-    buildLines(playfield);
+    playfield_ = new Playfield(this);
+    playfield_->setObjectName(QStringLiteral("playfield"));
+    setCentralWidget(playfield_);
+    buildLabels(playfield_);
+    buildPictures(playfield_);
+    buildLines(playfield_);
     applyStackingOrder();
     buildMenus();
     buildTimers();
@@ -130,7 +102,7 @@ void GameWindow::buildLabels(QWidget* playfield)
             label->setMouseTracking(true);
             connect(label, &CaptionLabel::mouseMoved, this, [this, name = row.name] { mouseMoved(name); });
         }
-        widgets_[row.name] = label;
+        addControl(row.name, label);
         placesInTwips_[row.name] = {row.left, row.top};
     }
 }
@@ -147,7 +119,7 @@ void GameWindow::buildPictures(QWidget* playfield)
         box->setEnabled(row.enabled);
         box->setAccessibleName(QString::fromUtf8(row.accessibleName));
         connect(box, &PictureBox::clicked, this, [this, name = row.name] { clicked(name); });
-        widgets_[row.name] = box;
+        addControl(row.name, box);
         placesInTwips_[row.name] = {row.left, row.top};
     }
 }
@@ -158,8 +130,15 @@ void GameWindow::buildLines(QWidget* playfield)
         const QLine line(toPixels(QPoint(row.x1, row.y1)), toPixels(QPoint(row.x2, row.y2)));
         auto* widget = new LineWidget(line, design::lineWidthPixels, design::lineColour, playfield);
         widget->setObjectName(QString::fromUtf8(game::name(row.name)));
-        widgets_[row.name] = widget;
+        addControl(row.name, widget);
     }
+}
+
+// The playfield draws its controls, and repaints them where the window operations change them.
+void GameWindow::addControl(Control name, QWidget* control)
+{
+    control->setUpdatesEnabled(false);
+    widgets_[name] = control;
 }
 
 void GameWindow::applyStackingOrder()
@@ -203,6 +182,10 @@ void GameWindow::buildMenus()
             connect(action, &QAction::triggered, this, [this, name = *row.control] { clicked(name); });
         }
     }
+    // The menus have no letters of their own: F10 opens the first, as Windows and the Linux
+    // desktops teach, besides a lone Alt.
+    connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this,
+            &GameWindow::openFirstMenu);
 }
 
 void GameWindow::buildTimers()
@@ -215,22 +198,58 @@ void GameWindow::buildTimers()
     }
 }
 
+// Checked when the input runs: input kept back behind a notice may find its control out of reach.
 void GameWindow::clicked(Control control)
 {
-    if (events_)
-        events_->click(control);
+    input_.offer([this, control] {
+        if (events_ && reachable(control))
+            events_->click(control);
+    });
 }
 
 void GameWindow::mouseMoved(Control control)
 {
-    if (events_)
-        events_->mouseMove(control);
+    input_.offer([this, control] {
+        if (events_ && reachable(control))
+            events_->mouseMove(control);
+    });
 }
 
 void GameWindow::ticked(game::Timer timer)
 {
-    if (events_)
-        events_->timer(timer);
+    input_.run([this, timer] {
+        if (events_)
+            events_->timer(timer);
+    });
+}
+
+// What a lone Alt does, and then the first menu opens.
+void GameWindow::openFirstMenu()
+{
+    menuBar()->setActiveAction(menuBar()->actions().constFirst());
+}
+
+namespace {
+
+// An item is out of reach while the submenu that holds it is locked.
+bool reachable(const QAction* item)
+{
+    if (!item->isEnabled())
+        return false;
+    for (QObject* holder : item->associatedObjects())
+        if (auto* menu = qobject_cast<QMenu*>(holder); menu && !reachable(menu->menuAction()))
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool GameWindow::reachable(Control control) const
+{
+    if (const QAction* item = action(control))
+        return ui::reachable(item);
+    const QWidget* shown = widget(control);
+    return !shown->isHidden() && shown->isEnabled();
 }
 
 QWidget* GameWindow::widget(Control control) const
@@ -271,10 +290,15 @@ GameTimer* GameWindow::gameTimer(game::Timer timer) const
 
 void GameWindow::setCaption(Control control, const std::string& caption)
 {
-    if (QAction* item = action(control))
+    if (QAction* item = action(control)) {
         item->setText(text(caption));
-    else
-        label(control)->setText(text(caption));
+        return;
+    }
+    QLabel* changed = label(control);
+    if (changed->text() != text(caption)) {
+        changed->setText(text(caption));
+        playfield_->repaintAround(changed->geometry());
+    }
 }
 
 void GameWindow::setToolTip(Control control, const std::string& tip)
@@ -284,7 +308,11 @@ void GameWindow::setToolTip(Control control, const std::string& tip)
 
 void GameWindow::setVisible(Control control, bool visible)
 {
-    widget(control)->setVisible(visible);
+    QWidget* shown = widget(control);
+    if (shown->isHidden() == visible) {
+        shown->setVisible(visible);
+        playfield_->repaintAround(shown->geometry());
+    }
 }
 
 // The last value set, also while the window itself is not on the screen.
@@ -326,12 +354,20 @@ int GameWindow::left(Control control) const
 void GameWindow::moveTo(Control control, QPoint twips)
 {
     placesInTwips_.at(control) = twips;
-    widget(control)->move(toPixels(twips));
+    QWidget* moved = widget(control);
+    const QRect before = moved->geometry();
+    moved->move(toPixels(twips));
+    if (moved->geometry() != before) {
+        playfield_->repaintAround(before);
+        playfield_->repaintAround(moved->geometry());
+    }
 }
 
 void GameWindow::copyPicture(Control from, Control to)
 {
-    pictureBox(to)->setPicture(pictureBox(from)->picture());
+    PictureBox* box = pictureBox(to);
+    box->setPicture(pictureBox(from)->picture());
+    playfield_->repaintAround(box->geometry());
 }
 
 void GameWindow::setTimerEnabled(game::Timer timer, bool enabled)
@@ -351,7 +387,8 @@ void GameWindow::setTimerInterval(game::Timer timer, int milliseconds)
 
 game::NoticeButton GameWindow::showNotice(const game::Notice& notice)
 {
-    return ui::showNotice(this, notice);
+    InputGate::WaitingNotice waiting(input_);
+    return ui::showNotice(this, notice, [&waiting] { waiting.answered(); });
 }
 
 void GameWindow::refuseClose()
@@ -376,11 +413,27 @@ void GameWindow::showAbout()
     about_->activateWindow();
 }
 
+// At a fractional scale Qt asks the window manager for sizes in steps of the scale rounded (two
+// pixels at 1.75), which an odd height between equal minimum and maximum does not fit: the window
+// would come out a pixel short. Counted from a base of the fixed size itself, it fits.
+void GameWindow::showEvent(QShowEvent* event)
+{
+    setBaseSize(minimumSize());
+    QMainWindow::showEvent(event);
+}
+
 void GameWindow::closeEvent(QCloseEvent* event)
 {
+    // A request that comes while a handler waits on a notice asks nothing and is refused.
+    if (input_.isBusy()) {
+        event->ignore();
+        return;
+    }
     closeRefused_ = false;
-    if (events_)
-        events_->unload();
+    input_.run([this] {
+        if (events_)
+            events_->unload();
+    });
     if (closeRefused_) {
         event->ignore();
         return;

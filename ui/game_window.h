@@ -4,6 +4,7 @@
 #include "game/controls.h"
 #include "game/window_events.h"
 #include "game/window_operations.h"
+#include "ui/input_gate.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -23,6 +24,7 @@ namespace ui {
 class AboutDialog;
 class GameTimer;
 class PictureBox;
+class Playfield;
 
 class GameWindow : public QMainWindow, public game::WindowOperations {
     Q_OBJECT
@@ -60,6 +62,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildLabels(QWidget* playfield);
@@ -67,11 +70,16 @@ private:
     void buildLines(QWidget* playfield);
     void buildTimers();
     void buildMenus();
+    void addControl(game::Control name, QWidget* control);
     void applyStackingOrder();
     void moveTo(game::Control control, QPoint twips);
     void clicked(game::Control control);
     void mouseMoved(game::Control control);
     void ticked(game::Timer timer);
+    void openFirstMenu();
+    // Whether the player could reach the control now: shown and enabled, or an item of
+    // unlocked menus.
+    bool reachable(game::Control control) const;
 
     QWidget* widget(game::Control control) const;
     QLabel* label(game::Control control) const;
@@ -82,7 +90,9 @@ private:
     platform::Registry& registry_;
     platform::ProgramFiles& files_;
     game::WindowEvents* events_ = nullptr;
+    Playfield* playfield_ = nullptr;
     bool closeRefused_ = false;
+    InputGate input_;
     QPointer<AboutDialog> about_;
     std::map<game::Control, QWidget*> widgets_;
     std::map<game::Control, QAction*> actions_;

@@ -1,6 +1,7 @@
 #include "notice_box.h"
 
 #include <QAbstractButton>
+#include <QIcon>
 #include <QMessageBox>
 
 namespace ui {
@@ -19,28 +20,37 @@ QString displayed(const std::string& text)
 
 } // namespace
 
-game::NoticeButton showNotice(QWidget* owner, const game::Notice& notice)
+game::NoticeButton showNotice(QWidget* owner, const game::Notice& notice,
+                              const std::function<void()>& answered)
 {
     QMessageBox box(owner);
     box.setWindowTitle(QString::fromStdString(notice.title));
     box.setTextFormat(Qt::PlainText);
     box.setText(displayed(notice.text));
-    // Qt's own translations leave the standard buttons in English: they get their texts here.
+    // Qt's own translations leave the standard buttons in English: they get their texts here,
+    // with the letters of a Slovak Windows message box, which answer without Alt.
     if (notice.kind == game::NoticeKind::Question) {
         box.setIcon(QMessageBox::NoIcon);
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.button(QMessageBox::Yes)->setText(QStringLiteral("Áno"));
-        box.button(QMessageBox::No)->setText(QStringLiteral("Nie"));
+        box.button(QMessageBox::Yes)->setText(QStringLiteral("&Áno"));
+        box.button(QMessageBox::No)->setText(QStringLiteral("&Nie"));
         box.setDefaultButton(QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::No);
-        return box.exec() == QMessageBox::Yes ? game::NoticeButton::Yes : game::NoticeButton::No;
+    } else {
+        box.setIcon(notice.kind == game::NoticeKind::Information ? QMessageBox::Information
+                                                                  : QMessageBox::NoIcon);
+        box.setStandardButtons(QMessageBox::Ok);
+        box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
     }
-    box.setIcon(notice.kind == game::NoticeKind::Information ? QMessageBox::Information
-                                                              : QMessageBox::NoIcon);
-    box.setStandardButtons(QMessageBox::Ok);
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
-    box.exec();
-    return game::NoticeButton::Ok;
+    // Some desktop styles put icons on the buttons; a Windows message box has none.
+    for (QAbstractButton* button : box.buttons())
+        button->setIcon(QIcon());
+    if (answered)
+        QObject::connect(&box, &QDialog::finished, answered);
+    const int pressed = box.exec();
+    if (notice.kind != game::NoticeKind::Question)
+        return game::NoticeButton::Ok;
+    return pressed == QMessageBox::Yes ? game::NoticeButton::Yes : game::NoticeButton::No;
 }
 
 } // namespace ui

@@ -1,5 +1,7 @@
 #include "picture_box.h"
 
+#include "pixel_grid.h"
+
 #include <QAccessibleWidget>
 #include <QPainter>
 
@@ -23,16 +25,28 @@ void PictureBox::announceAsImages()
 void PictureBox::setPicture(const QPixmap& picture)
 {
     picture_ = picture;
+    onScreen_ = QPixmap();
     update();
 }
 
 // Drawn as it is even when disabled: a disabled control still looks the same.
-void PictureBox::paintEvent(QPaintEvent*)
+void PictureBox::draw(QPainter& painter, const PixelGrid& grid)
 {
     if (picture_.isNull())
         return;
-    QPainter painter(this);
-    painter.drawPixmap(0, 0, picture_);
+    const QSize size = grid.pixels(picture_.deviceIndependentSize().toSize());
+    if (onScreen_.size() != size) {
+        onScreen_ = picture_.size() == size
+            ? picture_
+            : picture_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        onScreen_.setDevicePixelRatio(1.0);
+    }
+    painter.drawPixmap(grid.pixels(geometry()).topLeft(), onScreen_);
+}
+
+// The playfield draws it.
+void PictureBox::paintEvent(QPaintEvent*)
+{
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event)

@@ -1,14 +1,16 @@
-// A picture control: its picture at natural size from the top-left corner, never greyed.
+// A picture control: its picture at natural size from the top-left corner, never greyed, drawn
+// by the playfield.
 #pragma once
 
 #include "click_gesture.h"
+#include "playfield_control.h"
 
 #include <QPixmap>
 #include <QWidget>
 
 namespace ui {
 
-class PictureBox : public QWidget {
+class PictureBox : public QWidget, public PlayfieldControl {
     Q_OBJECT
 
 public:
@@ -16,6 +18,8 @@ public:
 
     void setPicture(const QPixmap& picture);
     const QPixmap& picture() const { return picture_; }
+
+    void draw(QPainter& painter, const PixelGrid& grid) override;
 
     // Screen readers announce picture controls as images, by their accessible name.
     static void announceAsImages();
@@ -30,6 +34,8 @@ protected:
 
 private:
     QPixmap picture_;
+    // The picture in screen pixels, scaled once for the screen's scale.
+    QPixmap onScreen_;
     ClickGesture click_;
 };
 

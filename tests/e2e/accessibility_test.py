@@ -1,6 +1,7 @@
 """From outside, as a screen reader: every label of the game window reaches the desktop's
 accessibility tree (AT-SPI) with its text and its tooltip, the menus with their states, the face
-as an image with a Slovak name, and the game-over notice as an alert."""
+as an image with a Slovak name, and the game-over notice as an alert; and menu items pressed
+through it while a notice waits reach nothing."""
 
 import os
 import sys
@@ -31,7 +32,76 @@ def wait_for(check, timeout=5.0):
     return None
 
 
+def press(role, name):
+    node = wait_for(lambda: find(role, name))
+    if node is None:
+        raise AssertionError(f"no {role} {name!r}")
+    node.queryAction().doAction(0)
+
+
+def showing(role, name):
+    node = find(role, name)
+    return node is not None and "showing" in states(node)
+
+
+def alerts():
+    return [node.name for node in accessible_nodes() if node.getRoleName() == "alert"]
+
+
 class ScreenReader(unittest.TestCase):
+    def hit_the_face(self, screen, score):
+        face = wait_for(lambda: (lambda f: f if f and "showing" in states(f) else None)(
+            find("image", FACE)))
+        self.assertIsNotNone(face, "the face did not come up")
+        box = face.queryComponent().getExtents(0)
+        screen.run("xdotool", "mousemove", str(box.x + box.width // 2),
+                   str(box.y + box.height // 2), "click", "1")
+        self.assertTrue(wait_for(lambda: find("label", f"Skóre: {score}")), "the hit did not score")
+
+    def test_while_a_notice_waits_menu_items_pressed_through_it_reach_nothing(self):
+        with desktop() as screen, program(screen, EXECUTABLE, ENV):
+            screen.find_window("Bafík")
+            press("menu item", "Ľahká")
+            self.hit_the_face(screen, 1)
+            self.assertTrue(wait_for(lambda: "Prehral si" in alerts(), timeout=10))
+
+            for item in ("Stredná", "Koniec", "Pravidlá", "About"):
+                press("menu item", item)
+            time.sleep(0.5)
+            self.assertEqual(alerts(), ["Prehral si"])
+            self.assertNotIn("About Bafík", screen.visible_titles())
+            self.assertIsNotNone(find("label", "Obtiažnosť: ľahká"), "a game started behind the notice")
+
+            # OK and at once Stredná: the game that ended keeps its best score and difficulty.
+            ok = wait_for(lambda: find("push button", "OK"))
+            medium = find("menu item", "Stredná")
+            ok.queryAction().doAction(0)
+            medium.queryAction().doAction(0)
+            self.assertTrue(wait_for(lambda: find("label", "Naj skóre: 1")), "the best score was lost")
+            self.assertTrue(wait_for(lambda: find("label", "Na obt: ľahkú")))
+            time.sleep(0.5)
+            self.assertEqual(alerts(), [])
+
+            # A Stredná pressed before the answer took effect was dropped; one pressed after it
+            # started the next game once the game over had finished.
+            if find("label", "Obtiažnosť: ???"):
+                press("menu item", "Stredná")
+            self.assertTrue(wait_for(lambda: find("label", "Obtiažnosť: stredná")))
+            self.hit_the_face(screen, 1)
+            self.assertTrue(wait_for(lambda: "Prehral si" in alerts(), timeout=10))
+
+            # OK and at once Pauza: the game is over, so nothing pauses.
+            ok = wait_for(lambda: find("push button", "OK"))
+            pause = find("menu item", "Pauza")
+            ok.queryAction().doAction(0)
+            pause.queryAction().doAction(0)
+            self.assertTrue(wait_for(lambda: find("label", "Obtiažnosť: ???")))
+            time.sleep(0.5)
+            self.assertFalse(showing("label", "Pauza"), "the pause caption stands over an idle game")
+            self.assertNotIn("sensitive", states(find("menu item", "Pauza")))
+            self.assertIsNotNone(find("label", "Naj skóre: 1"))
+            self.assertEqual(alerts(), [])
+
     def test_labels_menus_face_and_notice_reach_the_accessibility_tree(self):
         with desktop() as screen, program(screen, EXECUTABLE, ENV) as game:
             window = screen.find_window("Bafík")

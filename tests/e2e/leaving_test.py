@@ -37,6 +37,25 @@ class LeavingTheGame(unittest.TestCase):
             screen.keys(question, "Return")
             self.assertEqual(wait_for_exit(game), 0)
 
+    def test_the_quit_question_answers_to_its_letters(self):
+        with desktop() as screen, program(screen, EXECUTABLE) as game:
+            window = screen.find_window("Bafík")
+            screen.keys(window, "ctrl+k")
+            screen.keys(screen.find_window("Koniec?"), "n")
+            time.sleep(0.5)
+            self.assertIsNone(game.poll(), "N did not answer Nie")
+            self.assertNotIn("Koniec?", screen.visible_titles())
+            screen.keys(window, "ctrl+k")
+            screen.keys(screen.find_window("Koniec?"), "aacute")
+            self.assertEqual(wait_for_exit(game), 0, "Á did not answer Áno")
+
+    def test_f10_opens_the_first_menu(self):
+        with desktop() as screen, program(screen, EXECUTABLE):
+            window = screen.find_window("Bafík")
+            # Hra opens; Right goes on to O hre, whose About has the letter A.
+            screen.keys(window, "F10", "Right", "a")
+            self.assertIsNotNone(screen.find_window("About Bafík"))
+
     def test_the_close_box_asks_no_keeps_the_window_and_yes_ends(self):
         with desktop() as screen, program(screen, EXECUTABLE) as game:
             window = screen.find_window("Bafík")

@@ -39,6 +39,18 @@ class GameWindowOnTheDesktop(unittest.TestCase):
                 screen.find_window("Bafík")
                 self.assertIsNone(game.poll())
 
+    def test_at_fractional_scales_the_window_is_as_large_as_its_size_limit(self):
+        for scale in ("1.1", "1.25", "1.75"):
+            with self.subTest(scale=scale), desktop() as screen, \
+                    program(screen, EXECUTABLE, {"QT_SCALE_FACTOR": scale}):
+                window = screen.find_window("Bafík")
+                width, height = screen.client_size(window)
+                self.assertEqual(width, round(417 * float(scale)))
+                hints = screen.size_hints(window)
+                # The window manager gives the window the size it asks for, so nothing is cut.
+                self.assertIn(f"program specified minimum size: {width} by {height}", hints)
+                self.assertIn(f"program specified maximum size: {width} by {height}", hints)
+
     def test_at_a_screen_scale_of_two_the_window_is_twice_the_size(self):
         with desktop() as screen, program(screen, EXECUTABLE, {"QT_SCALE_FACTOR": "2"}) as game:
             window = screen.find_window("Bafík")

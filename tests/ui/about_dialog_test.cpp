@@ -8,6 +8,7 @@
 #include "ui/system_clock_texts.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QFontInfo>
 #include <QLabel>
@@ -30,6 +31,9 @@ private slots:
     void design_data();
     void design();
     void theDialogItself();
+    void captionsStandClearOfWhatTheyName_data();
+    void captionsStandClearOfWhatTheyName();
+    void theNoteLinesStandApartAsOnWindows();
     void thereIsNeverASecondOne();
     void okejClosesItAndTheNextOneIsBuiltAnew();
     void systemInfoWithoutTheToolSaysSo();
@@ -172,6 +176,59 @@ void AboutDialogTest::theDialogItself()
     auto* note = about->findChild<QLabel*>("Label5");
     QVERIFY(note->wordWrap());
     QVERIFY(note->heightForWidth(note->width()) <= note->height());
+}
+
+void AboutDialogTest::captionsStandClearOfWhatTheyName_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("Verzia:") << "Label8" << "Label9";
+    QTest::newRow("Web:") << "Label1" << "Label4";
+    QTest::newRow("E-mail:") << "Label2" << "Label3";
+    QTest::newRow("Vývoj:") << "Label7" << "Label6";
+}
+
+// A bold caption ends at least a space before the text it names begins.
+void AboutDialogTest::captionsStandClearOfWhatTheyName()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, value);
+    QDialog* about = openAbout();
+    QVERIFY(about);
+    auto* left = about->findChild<QLabel*>(caption);
+    auto* right = about->findChild<QLabel*>(value);
+    const QFontMetrics metrics(left->font());
+    const int end = left->x() + metrics.horizontalAdvance(left->text());
+    QVERIFY2(end + metrics.horizontalAdvance(u' ') <= right->x(),
+             qPrintable(QStringLiteral("%1 ends at %2, %3 begins at %4")
+                            .arg(left->text()).arg(end).arg(right->text()).arg(right->x())));
+}
+
+// The wrapped compatibility note: a blank pixel row between any two of its lines, and a screen
+// reader still reads it as plain words.
+void AboutDialogTest::theNoteLinesStandApartAsOnWindows()
+{
+    QDialog* about = openAbout();
+    QVERIFY(about);
+    auto* note = about->findChild<QLabel*>("Label5");
+    const QImage shot = about->grab(note->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+    int bands = 0;
+    bool inked = false;
+    for (int y = 0; y < shot.height(); ++y) {
+        bool row = false;
+        for (int x = 0; x < shot.width() && !row; ++x)
+            row = qGray(shot.pixel(x, y)) < 160;
+        if (row && !inked)
+            ++bands;
+        inked = row;
+    }
+    QVERIFY2(bands >= 3, qPrintable(QStringLiteral("%1 separate lines of ink").arg(bands)));
+    QVERIFY(note->heightForWidth(note->width()) <= note->height());
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(note);
+    QVERIFY(reader);
+    QCOMPARE(reader->text(QAccessible::Name),
+             QStringLiteral("Hra funguje pod Windows 9x/ME, no pod Windows 2000/XP beží príliš rýchlo, "
+                            "lebo tie narábajú s časovačmi Visual Basicu inak."));
 }
 
 void AboutDialogTest::thereIsNeverASecondOne()

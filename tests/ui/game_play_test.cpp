@@ -11,6 +11,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPaintEvent>
 #include <QPushButton>
@@ -32,6 +34,9 @@ private slots:
 
     void aGameAtHardPlayedWithMouseAndKeys();
     void theHiddenFaceTakesNoClicks();
+    void okAndAtOnceAMenuItemLeaveTheGameOverWhole_data();
+    void okAndAtOnceAMenuItemLeaveTheGameOverWhole();
+    void f10OpensTheFirstMenuAndItsLettersStartAGame();
     void hoveringTheBestScoreLabelNamesTheLatestDifficulty();
     void cloudsFarPastEitherEdgeKeepTheirLeft();
     void movesOfLessThanAPixelAddUpWithoutDrift();
@@ -163,6 +168,61 @@ void GamePlay::theHiddenFaceTakesNoClicks()
     QVERIFY(!window_->isVisible(Control::lblPauza));
 }
 
+void GamePlay::okAndAtOnceAMenuItemLeaveTheGameOverWhole_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("difficultyAfter");
+    QTest::addColumn<bool>("running");
+    // Stredná runs once the game over is done, and starts the next game.
+    QTest::newRow("Stredná") << "mnuStredna" << "Obtiažnosť: stredná" << true;
+    // Pauza finds itself locked by then, and does nothing.
+    QTest::newRow("Pauza") << "mnuPauza" << "Obtiažnosť: ???" << false;
+}
+
+// The menu item pressed the moment OK is, as a screen reader can: the best score of the game
+// that ended is kept with its difficulty, and nothing of the ended game is left on the screen.
+void GamePlay::okAndAtOnceAMenuItemLeaveTheGameOverWhole()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, difficultyAfter);
+    QFETCH(bool, running);
+    window_->findChild<QAction*>(QStringLiteral("mnuTazka"))->trigger();
+    auto* face = control<ui::PictureBox>("bafo");
+    for (int hit = 1; hit <= 3; ++hit) {
+        QTRY_VERIFY(face->isVisible());
+        QTest::mouseClick(face, Qt::LeftButton, {}, QPoint(16, 16));
+    }
+    QCOMPARE(caption("Label1"), QStringLiteral("Skóre: 3"));
+    whenNoticeOpens([&](QMessageBox* box) {
+        box->buttons().first()->click();
+        window_->findChild<QAction*>(item)->trigger();
+    });
+    QTRY_COMPARE_WITH_TIMEOUT(caption("Label2"), QStringLiteral("Naj skóre: 3"), 3000);
+    QCOMPARE(caption("Label5"), QStringLiteral("Na obt: ťažkú"));
+    QTRY_COMPARE(caption("Label8"), difficultyAfter);
+    QVERIFY(!window_->isVisible(Control::lblPauza));
+    QVERIFY(!window_->isVisible(Control::lblPauza2));
+    QCOMPARE(window_->isEnabled(Control::mnuPauza), running);
+    QCOMPARE(window_->isEnabled(Control::mnuStart), !running);
+}
+
+// The menus have no letters of their own; F10 opens the first, and its letters go on from there.
+void GamePlay::f10OpensTheFirstMenuAndItsLettersStartAGame()
+{
+    QTest::keyClick(window_.get(), Qt::Key_F10);
+    auto* game = window_->findChild<QMenu*>(QStringLiteral("Hra"));
+    QTRY_COMPARE(QApplication::activePopupWidget(), game);
+    QTest::keyClick(game, Qt::Key_R);
+    auto* newGame = window_->findChild<QMenu*>(QStringLiteral("mnuStart"));
+    QTRY_COMPARE(QApplication::activePopupWidget(), newGame);
+    QTest::keyClick(newGame, Qt::Key_S);
+    QTRY_COMPARE(caption("Label8"), QStringLiteral("Obtiažnosť: stredná"));
+    QStringList captions;
+    for (QAction* menu : window_->menuBar()->actions())
+        captions.append(menu->text());
+    QCOMPARE(captions, (QStringList{"Hra", "O hre"}));
+}
+
 void GamePlay::hoveringTheBestScoreLabelNamesTheLatestDifficulty()
 {
     auto* best = control<QLabel>("Label5");
@@ -234,10 +294,14 @@ void GamePlay::aCloudMoveRepaintsOnlyAroundTheCloud()
     bool paintedTheCloud = false;
     for (const QRegion& region : recorder.regions) {
         paintedTheCloud = paintedTheCloud || region.contains(cloud.center());
-        // The clouds and the clock change; never is the whole window painted again.
-        QVERIFY2(region.boundingRect().width() * region.boundingRect().height()
-                     < playfield->width() * playfield->height() / 4,
-                 qPrintable(QStringLiteral("repainted %1 x %2")
+        // The clouds and the clock change; never is the whole window painted again. The clouds
+        // move in the same pass, far apart: what is painted is the region, not its bounds.
+        int area = 0;
+        for (const QRect& part : region)
+            area += part.width() * part.height();
+        QVERIFY2(area < playfield->width() * playfield->height() / 4,
+                 qPrintable(QStringLiteral("repainted %1 pixels within %2 x %3")
+                                .arg(area)
                                 .arg(region.boundingRect().width())
                                 .arg(region.boundingRect().height())));
     }

@@ -10,6 +10,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QTest>
 
 #include <memory>
@@ -28,6 +29,8 @@ private slots:
     void labels();
     void labelCaptionsFit_data();
     void labelCaptionsFit();
+    void labelsAreSetInATrueBold_data();
+    void labelsAreSetInATrueBold();
     void pictures_data();
     void pictures();
     void lines();
@@ -155,6 +158,52 @@ void GameWindowDesign::labelCaptionsFit()
              qPrintable(QStringLiteral("%1 px of text in %2 px")
                             .arg(label->fontMetrics().horizontalAdvance(caption))
                             .arg(room)));
+}
+
+// The ink a text leaves: the sum of its coverage, in pixels.
+static double ink(const QFont& font, const QString& text)
+{
+    const QFontMetrics metrics(font);
+    QImage image(metrics.horizontalAdvance(text) + 8, metrics.height() + 8,
+                 QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(4, 4 + metrics.ascent(), text);
+    painter.end();
+    double sum = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            sum += qAlpha(image.pixel(x, y)) / 255.0;
+    return sum;
+}
+
+void GameWindowDesign::labelsAreSetInATrueBold_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("difficulty, 13 px") << "Label8" << "Obtiažnosť: stredná";
+    QTest::newRow("best score, 13 px") << "Label5" << "Na obt: žiadnu";
+    QTest::newRow("pause, 32 px") << "lblPauza" << "Pauza";
+    QTest::newRow("info line, 11 px") << "lblInfo" << "Stačí klik na Hra/Nová hra a vybrať obtiaž.";
+}
+
+// A bold face that only spaces the regular outlines wider looks regular with gaps: the bold ink
+// must clearly exceed the regular's (a true bold has about one and a half times as much), while
+// the text keeps the regular face's width, give or take a little.
+void GameWindowDesign::labelsAreSetInATrueBold()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    const QFont bold = qobject_cast<QLabel*>(control(name.toUtf8().constData()))->font();
+    QFont regular = bold;
+    regular.setBold(false);
+    const double ratio = ink(bold, caption) / ink(regular, caption);
+    QVERIFY2(ratio > 1.3, qPrintable(QStringLiteral("bold ink %1 times the regular").arg(ratio)));
+    const double widths = double(QFontMetrics(bold).horizontalAdvance(caption))
+        / QFontMetrics(regular).horizontalAdvance(caption);
+    QVERIFY2(widths < 1.08, qPrintable(QStringLiteral("bold %1 times as wide").arg(widths)));
 }
 
 void GameWindowDesign::pictures_data()

@@ -1,0 +1,258 @@
+// The notices: Windows' message boxes as a Slovak player knows them (letters, no icons on the
+// buttons), and while one waits, nothing reaches the game window that owns it, by any way in.
+#include "game/notices.h"
+#include "game/window_events.h"
+#include "platform/system_platform.h"
+#include "ui/game_window.h"
+#include "ui/pictures.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QMessageBox>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+using game::Control;
+
+namespace {
+
+// Records the game window's handlers as they begin and end; a click may show a notice.
+class RecordedEvents : public game::WindowEvents {
+public:
+    void load() override {}
+    void click(Control control) override
+    {
+        log.push_back(std::string("begin ") + game::name(control));
+        if (onClick)
+            onClick(control);
+        log.push_back(std::string("end ") + game::name(control));
+    }
+    void mouseMove(Control control) override { log.push_back(std::string("move ") + game::name(control)); }
+    void timer(game::Timer) override {}
+    void unload() override { log.push_back("unload"); }
+
+    std::vector<std::string> log;
+    std::function<void(Control)> onClick;
+};
+
+// As the styles of the Linux desktops do: icons on the Yes, No and OK buttons.
+class IconsOnButtons : public QProxyStyle {
+public:
+    IconsOnButtons() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+} // namespace
+
+class Notices : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void theQuitQuestionAnswersToItsLetters_data();
+    void theQuitQuestionAnswersToItsLetters();
+    void noButtonCarriesAnIcon_data();
+    void noButtonCarriesAnIcon();
+    void whileANoticeWaitsNoInputReachesTheWindow_data();
+    void whileANoticeWaitsNoInputReachesTheWindow();
+    void inputRightAfterTheAnswerWaitsForTheHandlerToFinish();
+    void keptInputFindsItsItemLockedAndDoesNothing();
+    void anItemOfALockedSubmenuIsOutOfReach();
+
+private:
+    QAction* item(const char* name) const { return window_->findChild<QAction*>(QString::fromUtf8(name)); }
+    // Runs inside the next modal box's own event loop, where exec() waits.
+    void whenNoticeOpens(std::function<void(QMessageBox*)> inside);
+
+    platform::SystemRegistry registry_;
+    platform::SystemProgramFiles files_;
+    std::unique_ptr<ui::GameWindow> window_;
+    RecordedEvents events_;
+};
+
+void Notices::initTestCase()
+{
+    ui::loadBundledFonts();
+}
+
+void Notices::init()
+{
+    events_ = RecordedEvents();
+    window_ = std::make_unique<ui::GameWindow>(registry_, files_);
+    window_->setEvents(events_);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+}
+
+void Notices::cleanup()
+{
+    window_.reset();
+}
+
+void Notices::whenNoticeOpens(std::function<void(QMessageBox*)> inside)
+{
+    auto* poll = new QTimer(this);
+    connect(poll, &QTimer::timeout, this, [poll, inside] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            poll->stop();
+            poll->deleteLater();
+            inside(box);
+        }
+    });
+    poll->start(10);
+}
+
+void Notices::theQuitQuestionAnswersToItsLetters_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("Á for Áno") << int(Qt::Key_Aacute) << true;
+    QTest::newRow("N for Nie") << int(Qt::Key_N) << false;
+    QTest::newRow("Enter, the default") << int(Qt::Key_Return) << true;
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << false;
+}
+
+void Notices::theQuitQuestionAnswersToItsLetters()
+{
+    QFETCH(int, key);
+    QFETCH(bool, yes);
+    QStringList captions;
+    whenNoticeOpens([&](QMessageBox* box) {
+        for (QAbstractButton* button : box->buttons())
+            captions.append(button->text());
+        QTest::keyClick(box, Qt::Key(key));
+    });
+    QTimer::singleShot(3000, this, [] {
+        if (QWidget* box = QApplication::activeModalWidget())
+            box->close();
+    });
+    const game::NoticeButton answer = window_->showNotice(game::quitQuestion());
+    QCOMPARE(answer, yes ? game::NoticeButton::Yes : game::NoticeButton::No);
+    captions.sort();
+    QCOMPARE(captions, (QStringList{"&Nie", "&Áno"}));
+}
+
+void Notices::noButtonCarriesAnIcon_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("information") << int(game::NoticeKind::Information);
+    QTest::newRow("question") << int(game::NoticeKind::Question);
+    QTest::newRow("plain") << int(game::NoticeKind::Plain);
+}
+
+void Notices::noButtonCarriesAnIcon()
+{
+    QFETCH(int, kind);
+    const QString style = QApplication::style()->name();
+    QApplication::setStyle(new IconsOnButtons);
+    int buttons = 0;
+    QStringList withIcons;
+    whenNoticeOpens([&](QMessageBox* box) {
+        for (QAbstractButton* button : box->buttons()) {
+            ++buttons;
+            if (!button->icon().isNull())
+                withIcons.append(button->text());
+        }
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    window_->showNotice({"Text", "Title", game::NoticeKind(kind)});
+    QApplication::setStyle(style);
+    QVERIFY(buttons > 0);
+    QCOMPARE(withIcons, QStringList());
+}
+
+void Notices::whileANoticeWaitsNoInputReachesTheWindow_data()
+{
+    QTest::addColumn<QString>("item");
+    // Pressed as the accessibility interface presses them: the item is triggered directly.
+    for (const char* name : {"mnuStredna", "mnuKoniec", "mnuPravidla", "mnuAbout"})
+        QTest::newRow(name) << name;
+}
+
+void Notices::whileANoticeWaitsNoInputReachesTheWindow()
+{
+    QFETCH(QString, item);
+    qsizetype boxes = 0;
+    whenNoticeOpens([&](QMessageBox* box) {
+        this->item(item.toUtf8().constData())->trigger();
+        QTest::keyClick(window_.get(), Qt::Key_K, Qt::ControlModifier);
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        boxes = std::count_if(windows.begin(), windows.end(), [](QWidget* w) {
+            return w->isVisible() && qobject_cast<QMessageBox*>(w);
+        });
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    window_->showNotice(game::creditsNotice());
+    QTest::qWait(50);
+    QCOMPARE(boxes, qsizetype(1));
+    // Dropped, not kept for later: the player could not have reached the window.
+    QCOMPARE(events_.log, std::vector<std::string>{});
+}
+
+// OK and at once a menu item, faster than any hand: the item runs only once the handler that
+// showed the notice has finished, and its state is whole.
+void Notices::inputRightAfterTheAnswerWaitsForTheHandlerToFinish()
+{
+    events_.onClick = [this](Control control) {
+        if (control == Control::Label6)
+            window_->showNotice(game::creditsNotice());
+    };
+    whenNoticeOpens([&](QMessageBox* box) {
+        box->buttons().first()->click();
+        item("mnuStredna")->trigger();
+    });
+    QTest::mouseClick(window_->centralWidget()->findChild<QWidget*>("Label6"), Qt::LeftButton);
+    QTRY_COMPARE(events_.log.size(), std::size_t(4));
+    QCOMPARE(events_.log, (std::vector<std::string>{"begin Label6", "end Label6", "begin mnuStredna",
+                                                    "end mnuStredna"}));
+}
+
+void Notices::keptInputFindsItsItemLockedAndDoesNothing()
+{
+    events_.onClick = [this](Control control) {
+        if (control == Control::Label6) {
+            window_->showNotice(game::creditsNotice());
+            window_->setEnabled(Control::mnuStart, false);
+        }
+    };
+    whenNoticeOpens([&](QMessageBox* box) {
+        box->buttons().first()->click();
+        item("mnuStredna")->trigger();
+    });
+    QTest::mouseClick(window_->centralWidget()->findChild<QWidget*>("Label6"), Qt::LeftButton);
+    QTest::qWait(50);
+    QCOMPARE(events_.log, (std::vector<std::string>{"begin Label6", "end Label6"}));
+}
+
+// A screen reader presses an item directly, also one whose submenu is locked.
+void Notices::anItemOfALockedSubmenuIsOutOfReach()
+{
+    window_->setEnabled(Control::mnuStart, false);
+    item("mnuTazka")->trigger();
+    QCOMPARE(events_.log, std::vector<std::string>{});
+    window_->setEnabled(Control::mnuStart, true);
+    item("mnuTazka")->trigger();
+    QCOMPARE(events_.log, (std::vector<std::string>{"begin mnuTazka", "end mnuTazka"}));
+}
+
+QTEST_MAIN(Notices)
+#include "notices_test.moc"

@@ -1,0 +1,153 @@
+// At every scale a desktop offers (run with QT_SCALE_FACTOR at 1, 1.1, 1.25, 1.5, 1.75 and 2),
+// the playfield is clean where it counts, on the screen itself: every framed label shows its
+// whole frame, and where a drifting cloud has been the photograph shows again, streak-free.
+#include "game/controls.h"
+#include "platform/system_platform.h"
+#include "ui/game_window.h"
+#include "ui/pictures.h"
+
+#include <QBackingStore>
+#include <QLabel>
+#include <QTest>
+#include <QWindow>
+
+#include <memory>
+
+using game::Control;
+
+class Scales : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void framesAreWhole_data();
+    void framesAreWhole();
+    void aDriftingCloudLeavesNoTrail_data();
+    void aDriftingCloudLeavesNoTrail();
+
+private:
+    // The window's pixels as they stand on the screen, painted bit by bit as things changed.
+    QImage onScreen() const;
+    // A control's box in the window's screen pixels, as exactly as the scale gives it.
+    QRectF screenBox(const QWidget* control) const;
+    void clearTheSky();
+
+    platform::SystemRegistry registry_;
+    platform::SystemProgramFiles files_;
+    std::unique_ptr<ui::GameWindow> window_;
+};
+
+void Scales::initTestCase()
+{
+    ui::loadBundledFonts();
+    window_ = std::make_unique<ui::GameWindow>(registry_, files_);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    qInfo("scale %.2f", window_->devicePixelRatioF());
+}
+
+// The offscreen platform's screen is the window's backing store image, in screen pixels.
+QImage Scales::onScreen() const
+{
+    const auto* image = dynamic_cast<const QImage*>(window_->backingStore()->paintDevice());
+    if (!image)
+        qFatal("the backing store is not an image");
+    QImage copy = image->convertToFormat(QImage::Format_RGB32);
+    copy.setDevicePixelRatio(1.0);
+    return copy;
+}
+
+QRectF Scales::screenBox(const QWidget* control) const
+{
+    const qreal ratio = window_->devicePixelRatioF();
+    const QPoint corner = control->mapTo(window_.get(), QPoint(0, 0));
+    return {corner.x() * ratio, corner.y() * ratio, control->width() * ratio, control->height() * ratio};
+}
+
+void Scales::clearTheSky()
+{
+    for (Control cloud : {Control::oblak1, Control::oblak2, Control::oblak3})
+        window_->setLeft(cloud, -20000);
+    QTest::qWait(50);
+}
+
+void Scales::framesAreWhole_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char* name : {"Label3", "Label4", "Label8", "Label1", "Label2", "Label5"})
+        QTest::newRow(name) << name;
+}
+
+// Each edge is a whole line of the frame's colour within a pixel of where the scale puts it.
+void Scales::framesAreWhole()
+{
+    QFETCH(QString, name);
+    clearTheSky();
+    auto* label = window_->centralWidget()->findChild<QLabel*>(name);
+    QVERIFY(label);
+    const QRgb colour = label->palette().color(QPalette::WindowText).rgb() | 0xFF000000;
+    const QImage shot = onScreen();
+    const QRect box = screenBox(label).toRect();
+    const auto rowIsFrame = [&](int y) {
+        for (int x = box.left() + 3; x <= box.right() - 3; ++x)
+            if (shot.pixel(x, y) != colour)
+                return false;
+        return true;
+    };
+    const auto columnIsFrame = [&](int x) {
+        for (int y = box.top() + 3; y <= box.bottom() - 3; ++y)
+            if (shot.pixel(x, y) != colour)
+                return false;
+        return true;
+    };
+    const auto anyOf = [](int from, int to, const auto& isFrame) {
+        for (int at = from; at <= to; ++at)
+            if (isFrame(at))
+                return true;
+        return false;
+    };
+    QVERIFY2(anyOf(box.top() - 1, box.top() + 1, rowIsFrame), "top edge");
+    QVERIFY2(anyOf(box.bottom() - 1, box.bottom() + 1, rowIsFrame), "bottom edge");
+    QVERIFY2(anyOf(box.left() - 1, box.left() + 1, columnIsFrame), "left edge");
+    QVERIFY2(anyOf(box.right() - 1, box.right() + 1, columnIsFrame), "right edge");
+}
+
+void Scales::aDriftingCloudLeavesNoTrail_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("step");
+    QTest::newRow("to the right") << 1500 << 7;
+    QTest::newRow("to the left") << 3600 << -7;
+}
+
+// A cloud drifts over open sky by the movers' small steps, each painted as it comes; everywhere
+// it passed but no longer stands, the screen must show what it showed before.
+void Scales::aDriftingCloudLeavesNoTrail()
+{
+    QFETCH(int, start);
+    QFETCH(int, step);
+    clearTheSky();
+    const QImage before = onScreen();
+    window_->setLeft(Control::oblak3, start);
+    QTest::qWait(20);
+    const QRectF from = screenBox(window_->centralWidget()->findChild<QWidget*>("oblak3"));
+    for (int moves = 0; moves < 300; ++moves) {
+        window_->setLeft(Control::oblak3, window_->left(Control::oblak3) + step);
+        QTest::qWait(1);
+    }
+    QTest::qWait(50);
+    const QImage after = onScreen();
+    const QRectF now = screenBox(window_->centralWidget()->findChild<QWidget*>("oblak3"));
+    const QRect swept = from.united(now).toAlignedRect();
+    const QRect standing = now.toAlignedRect().adjusted(-2, -2, 2, 2);
+    int streaks = 0;
+    for (int y = swept.top() - 2; y <= swept.bottom() + 2; ++y)
+        for (int x = swept.left() - 2; x <= swept.right() + 2; ++x)
+            if (!standing.contains(x, y) && after.pixel(x, y) != before.pixel(x, y))
+                ++streaks;
+    QVERIFY2(streaks == 0, qPrintable(QStringLiteral("%1 pixels left behind").arg(streaks)));
+    QVERIFY(after.pixel(now.center().toPoint()) != before.pixel(now.center().toPoint()));
+}
+
+QTEST_MAIN(Scales)
+#include "scales_test.moc"

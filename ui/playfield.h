@@ -1,0 +1,28 @@
+// The game window's client area: the photograph at its natural size from the top-left corner,
+// and over it its controls, drawn in their stacking order on whole screen pixels.
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+namespace ui {
+
+class Playfield : public QWidget {
+public:
+    explicit Playfield(QWidget* parent);
+
+    // A control's screen pixels may reach a little past its box: a control that moves, shows or
+    // hides has a pixel around its box repainted too.
+    void repaintAround(const QRect& box);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const QPixmap& background(qreal ratio);
+
+    QPixmap picture_;
+    QPixmap background_;
+};
+
+} // namespace ui

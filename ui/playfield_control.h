@@ -1,0 +1,20 @@
+// A control of the game window's playfield: a widget for its place, its clicks, its tooltip and
+// the screen reader, whose look the playfield draws, so that everything lands on whole screen
+// pixels at any display scale.
+#pragma once
+
+class QPainter;
+
+namespace ui {
+
+class PixelGrid;
+
+class PlayfieldControl {
+public:
+    virtual ~PlayfieldControl() = default;
+
+    // The painter counts in screen pixels from the playfield's top-left corner.
+    virtual void draw(QPainter& painter, const PixelGrid& grid) = 0;
+};
+
+} // namespace ui

@@ -1,0 +1,9 @@
+// What the toolkit must be told before it starts.
+#pragma once
+
+namespace ui {
+
+// Call before the QApplication is made.
+void prepareToolkit();
+
+} // namespace ui
