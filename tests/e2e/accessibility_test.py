@@ -8,7 +8,9 @@ import sys
 import time
 import unittest
 
-from desktop import accessible_nodes, desktop, program, states
+from gi.repository import GLib
+
+from desktop import accessible_nodes, desktop, names_of, program, states
 
 EXECUTABLE = os.environ["BAFIK_EXECUTABLE"]
 ENV = {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}
@@ -17,9 +19,17 @@ FACE = "Bafík, klikni naň"
 
 def find(role, name, nodes):
     for node in nodes:
-        if node.getRoleName() == role and node.name == name:
-            return node
+        try:
+            if node.getRoleName() == role and node.name == name:
+                return node
+        except GLib.GError:  # gone since the tree was read
+            continue
     return None
+
+
+def seen(game, role, name):
+    """The node as the program's tree has it now."""
+    return find(role, name, accessible_nodes(game))
 
 
 def wait_for(check, timeout=5.0):
@@ -32,82 +42,79 @@ def wait_for(check, timeout=5.0):
     return None
 
 
-def press(role, name):
-    node = wait_for(lambda: find(role, name))
+def press(game, role, name):
+    node = wait_for(lambda: seen(game, role, name))
     if node is None:
         raise AssertionError(f"no {role} {name!r}")
     node.queryAction().doAction(0)
 
 
-def showing(role, name):
-    node = find(role, name)
+def showing(game, role, name):
+    node = seen(game, role, name)
     return node is not None and "showing" in states(node)
 
 
-def alerts():
-    return [node.name for node in accessible_nodes() if node.getRoleName() == "alert"]
+def alerts(game):
+    return names_of("alert", accessible_nodes(game))
 
 
 class ScreenReader(unittest.TestCase):
-    def hit_the_face(self, screen, score):
+    def hit_the_face(self, screen, game, score):
         face = wait_for(lambda: (lambda f: f if f and "showing" in states(f) else None)(
-            find("image", FACE)))
+            seen(game, "image", FACE)))
         self.assertIsNotNone(face, "the face did not come up")
         box = face.queryComponent().getExtents(0)
         screen.run("xdotool", "mousemove", str(box.x + box.width // 2),
                    str(box.y + box.height // 2), "click", "1")
-        self.assertTrue(wait_for(lambda: find("label", f"Skóre: {score}")), "the hit did not score")
+        self.assertTrue(wait_for(lambda: seen(game, "label", f"Skóre: {score}")), "the hit did not score")
 
     def test_while_a_notice_waits_menu_items_pressed_through_it_reach_nothing(self):
-        with desktop() as screen, program(screen, EXECUTABLE, ENV):
+        with desktop() as screen, program(screen, EXECUTABLE, ENV) as game:
             screen.find_window("Bafík")
-            press("menu item", "Ľahká")
-            self.hit_the_face(screen, 1)
-            self.assertTrue(wait_for(lambda: "Prehral si" in alerts(), timeout=10))
+            press(game, "menu item", "Ľahká")
+            self.hit_the_face(screen, game, 1)
+            self.assertTrue(wait_for(lambda: "Prehral si" in alerts(game), timeout=10))
 
             for item in ("Stredná", "Koniec", "Pravidlá", "About"):
-                press("menu item", item)
+                press(game, "menu item", item)
             time.sleep(0.5)
-            self.assertEqual(alerts(), ["Prehral si"])
+            self.assertEqual(alerts(game), ["Prehral si"])
             self.assertNotIn("About Bafík", screen.visible_titles())
-            self.assertIsNotNone(find("label", "Obtiažnosť: ľahká"), "a game started behind the notice")
+            self.assertIsNotNone(seen(game, "label", "Obtiažnosť: ľahká"), "a game started behind the notice")
 
             # OK and at once Stredná: the game that ended keeps its best score and difficulty.
-            ok = wait_for(lambda: find("push button", "OK"))
-            medium = find("menu item", "Stredná")
+            ok = wait_for(lambda: seen(game, "push button", "OK"))
+            medium = seen(game, "menu item", "Stredná")
             ok.queryAction().doAction(0)
             medium.queryAction().doAction(0)
-            self.assertTrue(wait_for(lambda: find("label", "Naj skóre: 1")), "the best score was lost")
-            self.assertTrue(wait_for(lambda: find("label", "Na obt: ľahkú")))
+            self.assertTrue(wait_for(lambda: seen(game, "label", "Naj skóre: 1")), "the best score was lost")
+            self.assertTrue(wait_for(lambda: seen(game, "label", "Na obt: ľahkú")))
             time.sleep(0.5)
-            self.assertEqual(alerts(), [])
+            self.assertEqual(alerts(game), [])
 
             # A Stredná pressed before the answer took effect was dropped; one pressed after it
             # started the next game once the game over had finished.
-            if find("label", "Obtiažnosť: ???"):
-                press("menu item", "Stredná")
-            self.assertTrue(wait_for(lambda: find("label", "Obtiažnosť: stredná")))
-            self.hit_the_face(screen, 1)
-            self.assertTrue(wait_for(lambda: "Prehral si" in alerts(), timeout=10))
+            if seen(game, "label", "Obtiažnosť: ???"):
+                press(game, "menu item", "Stredná")
+            self.assertTrue(wait_for(lambda: seen(game, "label", "Obtiažnosť: stredná")))
+            self.hit_the_face(screen, game, 1)
+            self.assertTrue(wait_for(lambda: "Prehral si" in alerts(game), timeout=10))
 
             # OK and at once Pauza: the game is over, so nothing pauses.
-            ok = wait_for(lambda: find("push button", "OK"))
-            pause = find("menu item", "Pauza")
+            ok = wait_for(lambda: seen(game, "push button", "OK"))
+            pause = seen(game, "menu item", "Pauza")
             ok.queryAction().doAction(0)
             pause.queryAction().doAction(0)
-            self.assertTrue(wait_for(lambda: find("label", "Obtiažnosť: ???")))
+            self.assertTrue(wait_for(lambda: seen(game, "label", "Obtiažnosť: ???")))
             time.sleep(0.5)
-            self.assertFalse(showing("label", "Pauza"), "the pause caption stands over an idle game")
-            self.assertNotIn("sensitive", states(find("menu item", "Pauza")))
-            self.assertIsNotNone(find("label", "Naj skóre: 1"))
-            self.assertEqual(alerts(), [])
+            self.assertFalse(showing(game, "label", "Pauza"), "the pause caption stands over an idle game")
+            self.assertNotIn("sensitive", states(seen(game, "menu item", "Pauza")))
+            self.assertIsNotNone(seen(game, "label", "Naj skóre: 1"))
+            self.assertEqual(alerts(game), [])
 
     def test_labels_menus_face_and_notice_reach_the_accessibility_tree(self):
         with desktop() as screen, program(screen, EXECUTABLE, ENV) as game:
             window = screen.find_window("Bafík")
-
-            def seen(role, name):
-                return find(role, name, accessible_nodes(game))
 
             nodes = accessible_nodes(game)
             self.assertIsNotNone(find("frame", "Bafík", nodes))
@@ -130,25 +137,25 @@ class ScreenReader(unittest.TestCase):
 
             find("menu item", "Ťažká", nodes).queryAction().doAction(0)
             face = wait_for(lambda: (lambda f: f if f and "showing" in states(f) else None)(
-                seen("image", FACE)))
+                seen(game, "image", FACE)))
             self.assertIsNotNone(face, "the face did not come up")
             self.assertIn("sensitive", states(face))
-            self.assertTrue(wait_for(lambda: seen("label", "Obtiažnosť: ťažká")))
+            self.assertTrue(wait_for(lambda: seen(game, "label", "Obtiažnosť: ťažká")))
 
             box = face.queryComponent().getExtents(0)  # in screen coordinates
             screen.run("xdotool", "mousemove", str(box.x + box.width // 2),
                        str(box.y + box.height // 2), "click", "1")
-            self.assertTrue(wait_for(lambda: seen("label", "Skóre: 1")), "the hit did not score")
+            self.assertTrue(wait_for(lambda: seen(game, "label", "Skóre: 1")), "the hit did not score")
 
             # The face is now left alone: after 700 ms the game-over notice comes, as an alert.
-            alert = wait_for(lambda: seen("alert", "Prehral si"), timeout=10)
+            alert = wait_for(lambda: seen(game, "alert", "Prehral si"), timeout=10)
             self.assertIsNotNone(alert)
-            texts = [n.name for n in accessible_nodes(game) if n.getRoleName() == "label"]
+            texts = names_of("label", accessible_nodes(game))
             self.assertTrue(any("Získal si skóre: 1" in text for text in texts), texts)
-            ok = wait_for(lambda: seen("push button", "OK"))
+            ok = wait_for(lambda: seen(game, "push button", "OK"))
             ok.queryAction().doAction(0)
-            self.assertTrue(wait_for(lambda: seen("label", "Naj skóre: 1")))
-            self.assertTrue(wait_for(lambda: seen("label", "Na obt: ťažkú")))
+            self.assertTrue(wait_for(lambda: seen(game, "label", "Naj skóre: 1")))
+            self.assertTrue(wait_for(lambda: seen(game, "label", "Na obt: ťažkú")))
             self.assertIsNotNone(window)
 
 

@@ -182,9 +182,23 @@ def accessible_nodes(process, timeout=10.0):
         time.sleep(0.2)
 
 
+def names_of(role, nodes):
+    """The names of the nodes of this role, passing over any gone since the tree was read."""
+    from gi.repository import GLib
+
+    names = []
+    for node in nodes:
+        try:
+            if node.getRoleName() == role:
+                names.append(node.name)
+        except GLib.GError:
+            continue
+    return names
+
+
 def accessible_labels(process):
     """The texts of every label of the program's windows."""
-    return [node.name for node in accessible_nodes(process) if node.getRoleName() == "label"]
+    return names_of("label", accessible_nodes(process))
 
 
 def states(node):
