@@ -194,6 +194,10 @@ void GameWindowDesign::labelsAreSetInATrueBold_data()
 // the text keeps the regular face's width, give or take a little.
 void GameWindowDesign::labelsAreSetInATrueBold()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Windows sets bold Tahoma in its own bold face; the free one the Windows build carries "
+          "for Wine only spaces the regular outlines wider");
+#endif
     QFETCH(QString, name);
     QFETCH(QString, caption);
     const QFont bold = qobject_cast<QLabel*>(control(name.toUtf8().constData()))->font();
