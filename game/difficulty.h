@@ -14,6 +14,9 @@ struct Difficulty {
     int limitMilliseconds;
 };
 
+// What the difficulty label and its tooltip say while no game is on.
+inline constexpr std::string_view noDifficulty = "Obtiažnosť: ???";
+
 const Difficulty& lahka();
 const Difficulty& stredna();
 const Difficulty& tazka();

@@ -2,6 +2,7 @@
 #include "game.h"
 
 #include "difficulty.h"
+#include "joined.h"
 #include "notices.h"
 #include "nahodne_cislo.h"
 
@@ -15,6 +16,11 @@ Game::Game(WindowOperations& window, RandomSource& random, ClockTexts& clock)
 int Game::draw(int n, int a)
 {
     return nahodneCislo(random_, n, a);
+}
+
+std::string Game::skoreText() const
+{
+    return joined("Skóre: ", state_.skore);
 }
 
 void Game::click(Control control)

@@ -7,6 +7,8 @@
 #include "window_events.h"
 #include "window_operations.h"
 
+#include <string>
+
 namespace game {
 
 struct Difficulty;
@@ -25,6 +27,8 @@ public:
 
 private:
     int draw(int n, int a);
+    // The score as its label and the label's tooltip show it.
+    std::string skoreText() const;
 
     // Start-up and the wind.
     void novyVietor();

@@ -11,8 +11,6 @@ namespace game {
 
 namespace {
 
-constexpr std::string_view noDifficulty = "Obtiažnosť: ???";
-
 constexpr std::array<std::string_view, 5> closingRemarks = {
     "Čo nehráš? Klikni na Hra/Nová hra a hraj :)!",
     "Skús prekonať naj skóre a hraj znova :).",
@@ -58,7 +56,7 @@ void Game::startGame(const Difficulty& difficulty)
     window_.setVisible(Control::Label4, false);
     state_.skore = 0;
     state_.obtiaznost = difficulty.word;
-    window_.setCaption(Control::Label1, joined("Skóre: ", state_.skore));
+    window_.setCaption(Control::Label1, skoreText());
     window_.setCaption(Control::Label8, std::string(difficulty.caption));
     window_.setToolTip(Control::Label8, std::string(difficulty.caption));
     state_.hraBezi = true;
@@ -96,7 +94,7 @@ void Game::bafoClick()
     window_.setVisible(Control::bafo, false);
     window_.setTimerEnabled(Timer::Timer2, false);
     ++state_.skore;
-    window_.setCaption(Control::Label1, joined("Skóre: ", state_.skore));
+    window_.setCaption(Control::Label1, skoreText());
     novyObrazok();
     window_.setTimerEnabled(Timer::Timer2, true);
     window_.setTimerEnabled(Timer::Timer1, true);
