@@ -20,14 +20,13 @@ namespace {
 
 QFont aboutFont(AboutFont kind, const QFont& dialogFont)
 {
-    QFont font(QStringLiteral("Tahoma"));
     switch (kind) {
-    case AboutFont::Title: font.setPixelSize(29); font.setBold(true); break;
-    case AboutFont::Bold: font.setPixelSize(11); font.setBold(true); break;
-    case AboutFont::Regular: font.setPixelSize(11); break;
+    case AboutFont::Title: return tahoma(29, true);
+    case AboutFont::Bold: return tahoma(11, true);
+    case AboutFont::Regular: return tahoma(11, false);
     case AboutFont::DialogDefault: return dialogFont;
     }
-    return font;
+    return dialogFont;
 }
 
 // The line spacing Windows gives the font, from its own ascent and descent for Windows; Qt's

@@ -32,14 +32,6 @@ QString text(const std::string& utf8)
     return QString::fromStdString(utf8);
 }
 
-QFont tahoma(int pixels)
-{
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(pixels);
-    font.setBold(true);
-    return font;
-}
-
 } // namespace
 
 GameWindow::GameWindow(platform::Registry& registry, platform::ProgramFiles& files)
@@ -85,7 +77,7 @@ void GameWindow::buildLabels(QWidget* playfield)
         label->setObjectName(QString::fromUtf8(game::name(row.name)));
         label->setGeometry(toPixels(row.left, row.top, row.width, row.height));
         label->setText(QString::fromUtf8(row.caption));
-        label->setFont(tahoma(row.fontPixels));
+        label->setFont(tahoma(row.fontPixels, true));
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, row.colour);
         label->setPalette(palette);

@@ -7,6 +7,12 @@
 
 namespace ui {
 
+namespace {
+
+constexpr QLatin1StringView tahomaFamily("Tahoma");
+
+} // namespace
+
 QPixmap picture(const QString& fileName)
 {
     const QString path = QStringLiteral(":/pictures/") + fileName;
@@ -33,11 +39,19 @@ QIcon gameIcon()
 
 void loadBundledFonts()
 {
-    if (QFontDatabase::hasFamily(QStringLiteral("Tahoma")))
+    if (QFontDatabase::hasFamily(tahomaFamily))
         return;
     const QDir fonts(QStringLiteral(":/fonts"));
     for (const QString& file : fonts.entryList(QDir::Files))
         QFontDatabase::addApplicationFont(fonts.filePath(file));
+}
+
+QFont tahoma(int pixels, bool bold)
+{
+    QFont font(tahomaFamily);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
 }
 
 } // namespace ui
