@@ -4,6 +4,7 @@
 #include "ui/clock_seeded_random.h"
 #include "ui/first_paint_exit.h"
 #include "ui/game_window.h"
+#include "ui/game_window_operations.h"
 #include "ui/picture_box.h"
 #include "ui/pictures.h"
 #include "ui/system_clock_texts.h"
@@ -22,10 +23,11 @@ int main(int argc, char* argv[])
 
     platform::SystemRegistry registry;
     platform::SystemProgramFiles files;
-    ui::GameWindow window(registry, files);
+    ui::GameWindow window;
+    ui::GameWindowOperations operations(window, registry, files);
     ui::ClockSeededRandom random;
     ui::SystemClockTexts clock;
-    game::Game game(window, random, clock);
+    game::Game game(operations, random, clock);
     window.setEvents(game);
 
     game.load();

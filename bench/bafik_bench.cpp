@@ -12,6 +12,7 @@
 #include "ui/clock_seeded_random.h"
 #include "ui/game_timer.h"
 #include "ui/game_window.h"
+#include "ui/game_window_operations.h"
 #include "ui/picture_box.h"
 #include "ui/pictures.h"
 #include "ui/system_clock_texts.h"
@@ -36,10 +37,10 @@ namespace {
 
 using game::Control;
 
-// The game window, with the game-over notice answered at once and its moment noted.
-class MeasuredWindow : public ui::GameWindow {
+// The game window's operations, with the game-over notice answered at once and its moment noted.
+class MeasuredOperations : public ui::GameWindowOperations {
 public:
-    using ui::GameWindow::GameWindow;
+    using ui::GameWindowOperations::GameWindowOperations;
 
     game::NoticeButton showNotice(const game::Notice&) override
     {
@@ -54,10 +55,11 @@ public:
 struct Game {
     platform::SystemRegistry registry;
     platform::SystemProgramFiles files;
-    MeasuredWindow window{registry, files};
+    ui::GameWindow window;
+    MeasuredOperations operations{window, registry, files};
     ui::ClockSeededRandom random;
     ui::SystemClockTexts clock;
-    game::Game logic{window, random, clock};
+    game::Game logic{operations, random, clock};
 
     Game()
     {
@@ -109,14 +111,14 @@ std::vector<double> countdownLateness(Game& game, Control level, int limit, int 
     QElapsedTimer clock;
     qint64 hitAt = 0;
     QEventLoop over;
-    game.window.onNotice = [&] {
+    game.operations.onNotice = [&] {
         lateness.push_back(static_cast<double>(clock.nsecsElapsed() - hitAt) / 1e6 - limit);
         QTimer::singleShot(0, &over, &QEventLoop::quit);
     };
     clock.start();
     for (int i = 0; i < games; ++i) {
         game.logic.click(level);
-        while (!game.window.isVisible(Control::bafo))
+        while (!game.operations.isVisible(Control::bafo))
             waitFor(1);
         // Starts on a fresh pass of the event loop, as a real click does.
         waitFor(3 + i % 7);
@@ -256,7 +258,7 @@ int cpu(const QString& mode, int seconds)
         if (mode == QLatin1String("play")) {
             game->logic.click(Control::mnuLahka);
             QObject::connect(&hits, &QTimer::timeout, [&] {
-                if (game->window.isVisible(Control::bafo))
+                if (game->operations.isVisible(Control::bafo))
                     game->logic.click(Control::bafo);
             });
             hits.start(300);

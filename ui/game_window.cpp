@@ -1,44 +1,31 @@
 #include "game_window.h"
 
-#include "about_dialog.h"
 #include "caption_label.h"
 #include "game_timer.h"
-#include "game_window_design.h"
+#include "game_window_look.h"
 #include "line_widget.h"
-#include "notice_box.h"
 #include "picture_box.h"
-#include "playfield.h"
 #include "pictures.h"
+#include "playfield.h"
 #include "twips.h"
+
+#include "game/window_design.h"
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
 
-#include <stdexcept>
-
 namespace ui {
-
-namespace {
 
 using game::Control;
 
-QString text(const std::string& utf8)
-{
-    return QString::fromStdString(utf8);
-}
-
-} // namespace
-
-GameWindow::GameWindow(platform::Registry& registry, platform::ProgramFiles& files)
-    : registry_(registry), files_(files)
+GameWindow::GameWindow()
 {
     setObjectName(QStringLiteral("frmBafik"));
-    setWindowTitle(QString::fromUtf8(design::caption));
+    setWindowTitle(QString::fromUtf8(game::design::caption));
     setWindowIcon(gameIcon());
     // A fixed single border: no maximise box, no resizing. Windows draws a sizing frame around
     // any window that lacks the fixed-size hint, fixed size or not.
@@ -49,9 +36,9 @@ GameWindow::GameWindow(platform::Registry& registry, platform::ProgramFiles& fil
     playfield_ = new Playfield(this);
     playfield_->setObjectName(QStringLiteral("playfield"));
     setCentralWidget(playfield_);
-    buildLabels(playfield_);
-    buildPictures(playfield_);
-    buildLines(playfield_);
+    buildLabels();
+    buildPictures();
+    buildLines();
     applyStackingOrder();
     buildMenus();
     buildTimers();
@@ -59,68 +46,62 @@ GameWindow::GameWindow(platform::Registry& registry, platform::ProgramFiles& fil
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-// The About dialog has no owner, so nothing else deletes it when the program ends.
-GameWindow::~GameWindow()
-{
-    delete about_;
-}
-
 void GameWindow::setEvents(game::WindowEvents& events)
 {
     events_ = &events;
 }
 
-void GameWindow::buildLabels(QWidget* playfield)
+void GameWindow::buildLabels()
 {
-    for (const LabelDesign& row : design::labels()) {
-        auto* label = new CaptionLabel(playfield);
+    for (const game::LabelDesign& row : game::design::labels()) {
+        const LabelLook& look = look::label(row.name);
+        auto* label = new CaptionLabel(playfield_);
         label->setObjectName(QString::fromUtf8(game::name(row.name)));
         label->setGeometry(toPixels(row.left, row.top, row.width, row.height));
         label->setText(QString::fromUtf8(row.caption));
-        label->setFont(tahoma(row.fontPixels, true));
+        label->setFont(tahoma(look.fontPixels, true));
         QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, row.colour);
+        palette.setColor(QPalette::WindowText, look.colour);
         label->setPalette(palette);
-        label->setAlignment(row.alignment);
-        if (row.border) {
+        label->setAlignment(look.alignment);
+        if (look.border) {
             label->setFrameStyle(QFrame::Box | QFrame::Plain);
             label->setLineWidth(1);
         }
         // Text starts just inside the frame, as on a classic Windows label.
-        label->setIndent(row.border ? 1 : 0);
+        label->setIndent(look.border ? 1 : 0);
         label->setVisible(row.visible);
         connect(label, &CaptionLabel::clicked, this, [this, name = row.name] { clicked(name); });
-        if (row.reportsMouseMoves) {
+        if (look.reportsMouseMoves) {
             label->setMouseTracking(true);
             connect(label, &CaptionLabel::mouseMoved, this, [this, name = row.name] { mouseMoved(name); });
         }
         addControl(row.name, label);
-        placesInTwips_[row.name] = {row.left, row.top};
     }
 }
 
-void GameWindow::buildPictures(QWidget* playfield)
+void GameWindow::buildPictures()
 {
-    for (const PictureDesign& row : design::pictures()) {
-        auto* box = new PictureBox(playfield);
+    for (const game::PictureDesign& row : game::design::pictures()) {
+        const PictureLook& look = look::picture(row.name);
+        auto* box = new PictureBox(playfield_);
         box->setObjectName(QString::fromUtf8(game::name(row.name)));
         box->setGeometry(toPixels(row.left, row.top, row.width, row.height));
-        if (row.picture)
-            box->setPicture(picture(QString::fromUtf8(row.picture)));
+        if (look.picture)
+            box->setPicture(picture(QString::fromUtf8(look.picture)));
         box->setVisible(row.visible);
         box->setEnabled(row.enabled);
-        box->setAccessibleName(QString::fromUtf8(row.accessibleName));
+        box->setAccessibleName(QString::fromUtf8(look.accessibleName));
         connect(box, &PictureBox::clicked, this, [this, name = row.name] { clicked(name); });
         addControl(row.name, box);
-        placesInTwips_[row.name] = {row.left, row.top};
     }
 }
 
-void GameWindow::buildLines(QWidget* playfield)
+void GameWindow::buildLines()
 {
-    for (const LineDesign& row : design::lines()) {
+    for (const game::LineDesign& row : game::design::lines()) {
         const QLine line(toPixels(QPoint(row.x1, row.y1)), toPixels(QPoint(row.x2, row.y2)));
-        auto* widget = new LineWidget(line, design::lineWidthPixels, design::lineColour, playfield);
+        auto* widget = new LineWidget(line, look::lineWidthPixels, look::lineColour, playfield_);
         widget->setObjectName(QString::fromUtf8(game::name(row.name)));
         addControl(row.name, widget);
     }
@@ -130,27 +111,27 @@ void GameWindow::buildLines(QWidget* playfield)
 void GameWindow::addControl(Control name, QWidget* control)
 {
     control->setUpdatesEnabled(false);
-    widgets_[name] = control;
+    controls_[name] = control;
 }
 
 void GameWindow::applyStackingOrder()
 {
-    const auto order = design::stackingOrder();
+    const auto order = game::design::stackingOrder();
     // Raising from the bottom up leaves the first of the list on top.
     for (auto it = order.rbegin(); it != order.rend(); ++it)
-        widget(*it)->raise();
+        control(*it).raise();
 }
 
 void GameWindow::buildMenus()
 {
     std::map<QString, QMenu*> menus;
-    const auto isMenu = [](const MenuDesign& candidate) {
-        for (const MenuDesign& row : design::menus())
+    const auto isMenu = [](const game::MenuDesign& candidate) {
+        for (const game::MenuDesign& row : game::design::menus())
             if (row.parent && QLatin1String(row.parent) == QLatin1String(candidate.name))
                 return true;
         return false;
     };
-    for (const MenuDesign& row : design::menus()) {
+    for (const game::MenuDesign& row : game::design::menus()) {
         const QString name = QString::fromUtf8(row.name);
         const QString caption = QString::fromUtf8(row.caption);
         QMenu* parent = row.parent ? menus.at(QString::fromUtf8(row.parent)) : nullptr;
@@ -170,7 +151,7 @@ void GameWindow::buildMenus()
         action->setObjectName(name);
         action->setEnabled(row.enabled);
         if (row.control) {
-            actions_[*row.control] = action;
+            menuItems_[*row.control] = action;
             connect(action, &QAction::triggered, this, [this, name = *row.control] { clicked(name); });
         }
     }
@@ -182,7 +163,7 @@ void GameWindow::buildMenus()
 
 void GameWindow::buildTimers()
 {
-    for (const TimerDesign& row : design::timers()) {
+    for (const game::TimerDesign& row : game::design::timers()) {
         auto* timer = new GameTimer(row.interval, row.enabled, this);
         timer->setObjectName(QString::fromUtf8(game::name(row.name)));
         connect(timer, &GameTimer::tick, this, [this, name = row.name] { ticked(name); });
@@ -234,175 +215,51 @@ bool reachable(const QAction* item)
     return true;
 }
 
+template <typename Wanted, typename Found>
+Wanted& found(Found* control, const char* kind, const char* name)
+{
+    auto* wanted = qobject_cast<Wanted*>(control);
+    if (!wanted)
+        qFatal("the game window has no %s %s", kind, name);
+    return *wanted;
+}
+
 } // namespace
 
 bool GameWindow::reachable(Control control) const
 {
-    if (const QAction* item = action(control))
+    if (const QAction* item = menuItem(control))
         return ui::reachable(item);
-    const QWidget* shown = widget(control);
-    return !shown->isHidden() && shown->isEnabled();
+    const QWidget& shown = this->control(control);
+    return !shown.isHidden() && shown.isEnabled();
 }
 
-QWidget* GameWindow::widget(Control control) const
+QWidget& GameWindow::control(Control name) const
 {
-    const auto found = widgets_.find(control);
-    if (found == widgets_.end())
-        throw std::logic_error(std::string("no such control on the game window: ")
-                               + game::name(control));
-    return found->second;
+    const auto it = controls_.find(name);
+    return found<QWidget>(it == controls_.end() ? nullptr : it->second, "control", game::name(name));
 }
 
-QLabel* GameWindow::label(Control control) const
+CaptionLabel& GameWindow::label(Control name) const
 {
-    auto* label = qobject_cast<QLabel*>(widget(control));
-    if (!label)
-        throw std::logic_error(std::string("not a label: ") + game::name(control));
-    return label;
+    return found<CaptionLabel>(&control(name), "label", game::name(name));
 }
 
-PictureBox* GameWindow::pictureBox(Control control) const
+PictureBox& GameWindow::pictureBox(Control name) const
 {
-    auto* box = qobject_cast<PictureBox*>(widget(control));
-    if (!box)
-        throw std::logic_error(std::string("not a picture control: ") + game::name(control));
-    return box;
+    return found<PictureBox>(&control(name), "picture control", game::name(name));
 }
 
-QAction* GameWindow::action(Control control) const
+QAction* GameWindow::menuItem(Control name) const
 {
-    const auto found = actions_.find(control);
-    return found == actions_.end() ? nullptr : found->second;
+    const auto it = menuItems_.find(name);
+    return it == menuItems_.end() ? nullptr : it->second;
 }
 
-GameTimer* GameWindow::gameTimer(game::Timer timer) const
+GameTimer& GameWindow::timer(game::Timer name) const
 {
-    return timers_.at(timer);
-}
-
-void GameWindow::setCaption(Control control, const std::string& caption)
-{
-    if (QAction* item = action(control)) {
-        item->setText(text(caption));
-        return;
-    }
-    QLabel* changed = label(control);
-    if (changed->text() != text(caption)) {
-        changed->setText(text(caption));
-        playfield_->repaintAround(changed->geometry());
-    }
-}
-
-void GameWindow::setToolTip(Control control, const std::string& tip)
-{
-    widget(control)->setToolTip(text(tip));
-}
-
-void GameWindow::setVisible(Control control, bool visible)
-{
-    QWidget* shown = widget(control);
-    if (shown->isHidden() == visible) {
-        shown->setVisible(visible);
-        playfield_->repaintAround(shown->geometry());
-    }
-}
-
-// The last value set, also while the window itself is not on the screen.
-bool GameWindow::isVisible(Control control) const
-{
-    return !widget(control)->isHidden();
-}
-
-void GameWindow::setEnabled(Control control, bool enabled)
-{
-    if (QAction* item = action(control))
-        item->setEnabled(enabled);
-    else
-        widget(control)->setEnabled(enabled);
-}
-
-bool GameWindow::isEnabled(Control control) const
-{
-    if (QAction* item = action(control))
-        return item->isEnabled();
-    return widget(control)->isEnabled();
-}
-
-void GameWindow::setLeft(Control control, int twips)
-{
-    moveTo(control, {twips, placesInTwips_.at(control).y()});
-}
-
-void GameWindow::setTop(Control control, int twips)
-{
-    moveTo(control, {placesInTwips_.at(control).x(), twips});
-}
-
-int GameWindow::left(Control control) const
-{
-    return placesInTwips_.at(control).x();
-}
-
-void GameWindow::moveTo(Control control, QPoint twips)
-{
-    placesInTwips_.at(control) = twips;
-    QWidget* moved = widget(control);
-    const QRect before = moved->geometry();
-    moved->move(toPixels(twips));
-    if (moved->geometry() != before) {
-        playfield_->repaintAround(before);
-        playfield_->repaintAround(moved->geometry());
-    }
-}
-
-void GameWindow::copyPicture(Control from, Control to)
-{
-    PictureBox* box = pictureBox(to);
-    box->setPicture(pictureBox(from)->picture());
-    playfield_->repaintAround(box->geometry());
-}
-
-void GameWindow::setTimerEnabled(game::Timer timer, bool enabled)
-{
-    gameTimer(timer)->setEnabled(enabled);
-}
-
-bool GameWindow::isTimerEnabled(game::Timer timer) const
-{
-    return gameTimer(timer)->isEnabled();
-}
-
-void GameWindow::setTimerInterval(game::Timer timer, int milliseconds)
-{
-    gameTimer(timer)->setInterval(milliseconds);
-}
-
-game::NoticeButton GameWindow::showNotice(const game::Notice& notice)
-{
-    InputGate::WaitingNotice waiting(input_);
-    return ui::showNotice(this, notice, [&waiting] { waiting.answered(); });
-}
-
-void GameWindow::refuseClose()
-{
-    closeRefused_ = true;
-}
-
-// Unlike quit(), exit() sends no close events, so no window asks its question again; the
-// windows are then destroyed with the program.
-void GameWindow::endProgram()
-{
-    QCoreApplication::exit(0);
-}
-
-void GameWindow::showAbout()
-{
-    if (!about_) {
-        about_ = new AboutDialog(registry_, files_);
-        about_->show();
-    }
-    about_->raise();
-    about_->activateWindow();
+    const auto it = timers_.find(name);
+    return found<GameTimer>(it == timers_.end() ? nullptr : it->second, "timer", game::name(name));
 }
 
 // At a fractional scale Qt asks the window manager for sizes in steps of the scale rounded (two

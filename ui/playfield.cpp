@@ -1,10 +1,12 @@
 #include "playfield.h"
 
-#include "game_window_design.h"
+#include "game_window_look.h"
 #include "pictures.h"
 #include "pixel_grid.h"
 #include "playfield_control.h"
 #include "twips.h"
+
+#include "game/window_design.h"
 
 #include <QCursor>
 #include <QPaintEvent>
@@ -12,10 +14,10 @@
 
 namespace ui {
 
-Playfield::Playfield(QWidget* parent) : QWidget(parent), picture_(picture(design::background))
+Playfield::Playfield(QWidget* parent) : QWidget(parent), picture_(picture(look::background))
 {
-    setFixedSize(toPixels(design::clientWidth), toPixels(design::clientHeight));
-    setCursor(QCursor(picture(design::cursor), 16, 16));
+    setFixedSize(toPixels(game::design::clientWidth), toPixels(game::design::clientHeight));
+    setCursor(QCursor(picture(look::cursor), 16, 16));
     // The photograph covers it all: nothing under it needs painting first.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

@@ -60,9 +60,11 @@ class Soak(unittest.TestCase):
                         notice = screen.find_window(title, timeout=1)
                     except AssertionError:
                         continue
-                    # The quit question is always refused: the game must live to the end.
+                    # Escape closes every notice and refuses the quit question, so a key that
+                    # lands on another notice than meant (a countdown's "Prehral si" can open
+                    # over the question) never ends the game before its time.
                     try:
-                        screen.keys(notice, "Escape" if title == "Koniec?" else "Return")
+                        screen.keys(notice, "Escape")
                     except subprocess.CalledProcessError:
                         continue  # gone before the key came
 

@@ -1,5 +1,7 @@
 #include "fake_window.h"
 
+#include "game/window_design.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -24,41 +26,28 @@ const auto& at(const Map& map, Control control)
 
 FakeWindow::FakeWindow()
 {
-    for (Control label : {Control::Label1, Control::Label2, Control::Label3, Control::Label4,
-                          Control::Label5, Control::Label6, Control::Label7, Control::Label8,
-                          Control::lblInfo})
-        visible_[label] = true;
-    for (Control hidden : {Control::lblPauza, Control::lblPauza2, Control::bafo, Control::Image1,
-                           Control::Image2})
-        visible_[hidden] = false;
-    for (Control cloud : {Control::oblak1, Control::oblak2, Control::oblak3})
-        visible_[cloud] = true;
-
-    captions_ = {
-        {Control::Label1, "Skóre: "},          {Control::Label2, "Naj skóre: "},
-        {Control::Label3, ""},                 {Control::Label4, ""},
-        {Control::Label5, "Na obt: žiadnu"},   {Control::Label8, "Obtiažnosť: stredná"},
-        {Control::lblPauza, "Pauza"},          {Control::lblPauza2, "Pauza"},
-        {Control::lblInfo, ""},                {Control::Label6, "© Kvak 2004"},
-        {Control::Label7, "example.org"},     {Control::mnuPauza, "&Pauza"},
-    };
-    enabled_ = {
-        {Control::bafo, false},     {Control::oblak1, true},   {Control::oblak2, false},
-        {Control::oblak3, false},   {Control::mnuStart, true}, {Control::mnuPauza, false},
-    };
-    lefts_ = {{Control::oblak1, 5640}, {Control::oblak2, 5640}, {Control::oblak3, 5640},
-              {Control::bafo, 5760}};
-    tops_ = {{Control::oblak1, 120}, {Control::oblak2, 480}, {Control::oblak3, 960},
-             {Control::bafo, 2880}};
-
-    const std::pair<Timer, TimerState> design[] = {
-        {Timer::Timer1, {false, 1}},    {Timer::Timer2, {false, 0}},  {Timer::Timer3, {true, 900}},
-        {Timer::Timer4, {true, 13000}}, {Timer::Timer5, {true, 100}}, {Timer::Timer6, {true, 100}},
-        {Timer::Timer7, {true, 100}},
-    };
-    for (auto [timer, state] : design) {
+    for (const game::LabelDesign& row : game::design::labels()) {
+        captions_[row.name] = row.caption;
+        visible_[row.name] = row.visible;
+        lefts_[row.name] = row.left;
+        tops_[row.name] = row.top;
+    }
+    for (const game::PictureDesign& row : game::design::pictures()) {
+        visible_[row.name] = row.visible;
+        enabled_[row.name] = row.enabled;
+        lefts_[row.name] = row.left;
+        tops_[row.name] = row.top;
+    }
+    for (const game::MenuDesign& row : game::design::menus()) {
+        if (row.control) {
+            captions_[*row.control] = row.caption;
+            enabled_[*row.control] = row.enabled;
+        }
+    }
+    for (const game::TimerDesign& row : game::design::timers()) {
+        TimerState state{row.enabled, row.interval};
         schedule(state);
-        timers_[timer] = state;
+        timers_[row.name] = state;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/system_platform.h"
 #include "ui/clock_seeded_random.h"
 #include "ui/game_window.h"
+#include "ui/game_window_operations.h"
 #include "ui/pictures.h"
 #include "ui/system_clock_texts.h"
 
@@ -46,6 +47,7 @@ private:
     platform::SystemRegistry registry_;
     platform::SystemProgramFiles files_;
     std::unique_ptr<ui::GameWindow> window_;
+    std::unique_ptr<ui::GameWindowOperations> operations_;
     ui::ClockSeededRandom random_;
     ui::SystemClockTexts clock_;
     std::unique_ptr<game::Game> game_;
@@ -58,8 +60,9 @@ void AboutDialogTest::initTestCase()
 
 void AboutDialogTest::init()
 {
-    window_ = std::make_unique<ui::GameWindow>(registry_, files_);
-    game_ = std::make_unique<game::Game>(*window_, random_, clock_);
+    window_ = std::make_unique<ui::GameWindow>();
+    operations_ = std::make_unique<ui::GameWindowOperations>(*window_, registry_, files_);
+    game_ = std::make_unique<game::Game>(*operations_, random_, clock_);
     window_->setEvents(*game_);
     game_->load();
     window_->show();
@@ -68,6 +71,7 @@ void AboutDialogTest::init()
 
 void AboutDialogTest::cleanup()
 {
+    operations_.reset();
     window_.reset();
     game_.reset();
     QCOMPARE(aboutDialogs().size(), 0);
@@ -84,7 +88,7 @@ QList<QDialog*> AboutDialogTest::aboutDialogs()
 
 QDialog* AboutDialogTest::openAbout()
 {
-    window_->showAbout();
+    operations_->showAbout();
     const auto dialogs = aboutDialogs();
     return dialogs.size() == 1 ? dialogs.first() : nullptr;
 }
@@ -242,7 +246,7 @@ void AboutDialogTest::thereIsNeverASecondOne()
     QDialog* first = openAbout();
     QVERIFY(first);
     window_->activateWindow();
-    window_->showAbout();
+    operations_->showAbout();
     QCOMPARE(aboutDialogs(), QList<QDialog*>{first});
 }
 
@@ -298,7 +302,7 @@ void AboutDialogTest::closingTheGameWindowLeavesItOpenAndStopsTheGame()
     QVERIFY(!window_->isVisible());
     QVERIFY(about->isVisible());
     for (game::Timer timer : {game::Timer::Timer3, game::Timer::Timer4, game::Timer::Timer5})
-        QVERIFY(!window_->isTimerEnabled(timer));
+        QVERIFY(!operations_->isTimerEnabled(timer));
 }
 
 QTEST_MAIN(AboutDialogTest)

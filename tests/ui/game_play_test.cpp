@@ -4,6 +4,7 @@
 #include "platform/system_platform.h"
 #include "ui/clock_seeded_random.h"
 #include "ui/game_window.h"
+#include "ui/game_window_operations.h"
 #include "ui/picture_box.h"
 #include "ui/pictures.h"
 #include "ui/system_clock_texts.h"
@@ -58,6 +59,7 @@ private:
     platform::SystemRegistry registry_;
     platform::SystemProgramFiles files_;
     std::unique_ptr<ui::GameWindow> window_;
+    std::unique_ptr<ui::GameWindowOperations> operations_;
     std::unique_ptr<ui::ClockSeededRandom> random_;
     std::unique_ptr<ui::SystemClockTexts> clock_;
     std::unique_ptr<game::Game> game_;
@@ -70,10 +72,11 @@ void GamePlay::initTestCase()
 
 void GamePlay::init()
 {
-    window_ = std::make_unique<ui::GameWindow>(registry_, files_);
+    window_ = std::make_unique<ui::GameWindow>();
+    operations_ = std::make_unique<ui::GameWindowOperations>(*window_, registry_, files_);
     random_ = std::make_unique<ui::ClockSeededRandom>();
     clock_ = std::make_unique<ui::SystemClockTexts>();
-    game_ = std::make_unique<game::Game>(*window_, *random_, *clock_);
+    game_ = std::make_unique<game::Game>(*operations_, *random_, *clock_);
     window_->setEvents(*game_);
     game_->load();
     window_->show();
@@ -82,6 +85,7 @@ void GamePlay::init()
 
 void GamePlay::cleanup()
 {
+    operations_.reset();
     window_.reset();
     game_.reset();
 }
@@ -153,8 +157,8 @@ void GamePlay::aGameAtHardPlayedWithMouseAndKeys()
     QCOMPARE(caption("Label5"), QStringLiteral("Na obt: ťažkú"));
     QVERIFY(!face->isVisible());
     QVERIFY(control("Label3")->isVisible());
-    QVERIFY(window_->isEnabled(Control::mnuStart));
-    QVERIFY(!window_->isEnabled(Control::mnuPauza));
+    QVERIFY(operations_->isEnabled(Control::mnuStart));
+    QVERIFY(!operations_->isEnabled(Control::mnuPauza));
     // Ctrl+P does nothing outside a game.
     QTest::keyClick(window_.get(), Qt::Key_P, Qt::ControlModifier);
     QVERIFY(!pause->isVisible());
@@ -165,7 +169,7 @@ void GamePlay::theHiddenFaceTakesNoClicks()
     auto* playfield = window_->centralWidget();
     QTest::mouseClick(playfield, Qt::LeftButton, {}, QPoint(400, 208));
     QCOMPARE(caption("Label1"), QStringLiteral("Skóre: 0"));
-    QVERIFY(!window_->isVisible(Control::lblPauza));
+    QVERIFY(!operations_->isVisible(Control::lblPauza));
 }
 
 void GamePlay::okAndAtOnceAMenuItemLeaveTheGameOverWhole_data()
@@ -200,10 +204,10 @@ void GamePlay::okAndAtOnceAMenuItemLeaveTheGameOverWhole()
     QTRY_COMPARE_WITH_TIMEOUT(caption("Label2"), QStringLiteral("Naj skóre: 3"), 3000);
     QCOMPARE(caption("Label5"), QStringLiteral("Na obt: ťažkú"));
     QTRY_COMPARE(caption("Label8"), difficultyAfter);
-    QVERIFY(!window_->isVisible(Control::lblPauza));
-    QVERIFY(!window_->isVisible(Control::lblPauza2));
-    QCOMPARE(window_->isEnabled(Control::mnuPauza), running);
-    QCOMPARE(window_->isEnabled(Control::mnuStart), !running);
+    QVERIFY(!operations_->isVisible(Control::lblPauza));
+    QVERIFY(!operations_->isVisible(Control::lblPauza2));
+    QCOMPARE(operations_->isEnabled(Control::mnuPauza), running);
+    QCOMPARE(operations_->isEnabled(Control::mnuStart), !running);
 }
 
 // The menus have no letters of their own; F10 opens the first, and its letters go on from there.
@@ -243,8 +247,8 @@ void GamePlay::cloudsFarPastEitherEdgeKeepTheirLeft()
             ++warnings;
     });
     for (int left : {-10'000'000, 50'000'000}) {
-        window_->setLeft(Control::oblak3, left);
-        QCOMPARE(window_->left(Control::oblak3), left);
+        operations_->setLeft(Control::oblak3, left);
+        QCOMPARE(operations_->left(Control::oblak3), left);
         QCOMPARE(control("oblak3")->x(), qRound(left / 15.0));
         QCOMPARE(control("oblak3")->y(), 64);
     }
@@ -255,14 +259,14 @@ void GamePlay::cloudsFarPastEitherEdgeKeepTheirLeft()
 
 void GamePlay::movesOfLessThanAPixelAddUpWithoutDrift()
 {
-    window_->setLeft(Control::oblak1, 3000);
+    operations_->setLeft(Control::oblak1, 3000);
     for (int i = 0; i < 30; ++i)
-        window_->setLeft(Control::oblak1, window_->left(Control::oblak1) + 7);
-    QCOMPARE(window_->left(Control::oblak1), 3210);
+        operations_->setLeft(Control::oblak1, operations_->left(Control::oblak1) + 7);
+    QCOMPARE(operations_->left(Control::oblak1), 3210);
     QCOMPARE(control("oblak1")->x(), 214);
     for (int i = 0; i < 30; ++i)
-        window_->setLeft(Control::oblak1, window_->left(Control::oblak1) - 7);
-    QCOMPARE(window_->left(Control::oblak1), 3000);
+        operations_->setLeft(Control::oblak1, operations_->left(Control::oblak1) - 7);
+    QCOMPARE(operations_->left(Control::oblak1), 3000);
     QCOMPARE(control("oblak1")->x(), 200);
 }
 
@@ -285,7 +289,7 @@ void GamePlay::aCloudMoveRepaintsOnlyAroundTheCloud()
     QTest::qWait(100);
     PaintRecorder recorder;
     playfield->installEventFilter(&recorder);
-    window_->setLeft(Control::oblak1, 1500);
+    operations_->setLeft(Control::oblak1, 1500);
     QTRY_VERIFY(!recorder.regions.isEmpty());
     QTest::qWait(300);
     playfield->removeEventFilter(&recorder);

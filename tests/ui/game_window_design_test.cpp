@@ -1,6 +1,7 @@
 // The design: the game window is created with every control where, and as, it was designed.
 #include "platform/system_platform.h"
 #include "ui/game_window.h"
+#include "ui/game_window_operations.h"
 #include "ui/picture_box.h"
 #include "ui/pictures.h"
 
@@ -46,6 +47,7 @@ private:
     platform::SystemRegistry registry_;
     platform::SystemProgramFiles files_;
     std::unique_ptr<ui::GameWindow> window_;
+    std::unique_ptr<ui::GameWindowOperations> operations_;
 };
 
 void GameWindowDesign::initTestCase()
@@ -55,11 +57,13 @@ void GameWindowDesign::initTestCase()
 
 void GameWindowDesign::init()
 {
-    window_ = std::make_unique<ui::GameWindow>(registry_, files_);
+    window_ = std::make_unique<ui::GameWindow>();
+    operations_ = std::make_unique<ui::GameWindowOperations>(*window_, registry_, files_);
 }
 
 void GameWindowDesign::cleanup()
 {
+    operations_.reset();
     window_.reset();
 }
 
@@ -334,11 +338,11 @@ void GameWindowDesign::windowKeepsItsSize()
 
 void GameWindowDesign::lockingTheNewGameMenuLocksItsItems()
 {
-    window_->setEnabled(Control::mnuStart, false);
+    operations_->setEnabled(Control::mnuStart, false);
     auto* newGame = window_->findChild<QMenu*>(QStringLiteral("mnuStart"));
     QVERIFY(!newGame->menuAction()->isEnabled());
-    QVERIFY(!window_->isEnabled(Control::mnuStart));
-    window_->setEnabled(Control::mnuStart, true);
+    QVERIFY(!operations_->isEnabled(Control::mnuStart));
+    operations_->setEnabled(Control::mnuStart, true);
     QVERIFY(newGame->menuAction()->isEnabled());
 }
 

@@ -1,6 +1,5 @@
 // At a screen scale of two the window is twice the size, and every picture is drawn from its own
 // 2x drawing, pixel for pixel: nothing is upscaled. Runs with QT_SCALE_FACTOR=2.
-#include "platform/system_platform.h"
 #include "ui/game_window.h"
 #include "ui/pictures.h"
 
@@ -17,9 +16,7 @@ void HighDpi::picturesAreDrawnFromTheirSharpVersions()
 {
     QCOMPARE(qApp->devicePixelRatio(), 2.0);
     ui::loadBundledFonts();
-    platform::SystemRegistry registry;
-    platform::SystemProgramFiles files;
-    ui::GameWindow window(registry, files);
+    ui::GameWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QWidget* playfield = window.centralWidget();

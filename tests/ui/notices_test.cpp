@@ -4,6 +4,7 @@
 #include "game/window_events.h"
 #include "platform/system_platform.h"
 #include "ui/game_window.h"
+#include "ui/game_window_operations.h"
 #include "ui/pictures.h"
 
 #include <QAbstractButton>
@@ -86,6 +87,7 @@ private:
     platform::SystemRegistry registry_;
     platform::SystemProgramFiles files_;
     std::unique_ptr<ui::GameWindow> window_;
+    std::unique_ptr<ui::GameWindowOperations> operations_;
     RecordedEvents events_;
 };
 
@@ -97,7 +99,8 @@ void Notices::initTestCase()
 void Notices::init()
 {
     events_ = RecordedEvents();
-    window_ = std::make_unique<ui::GameWindow>(registry_, files_);
+    window_ = std::make_unique<ui::GameWindow>();
+    operations_ = std::make_unique<ui::GameWindowOperations>(*window_, registry_, files_);
     window_->setEvents(events_);
     window_->show();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
@@ -105,6 +108,7 @@ void Notices::init()
 
 void Notices::cleanup()
 {
+    operations_.reset();
     window_.reset();
 }
 
@@ -145,7 +149,7 @@ void Notices::theQuitQuestionAnswersToItsLetters()
         if (QWidget* box = QApplication::activeModalWidget())
             box->close();
     });
-    const game::NoticeButton answer = window_->showNotice(game::quitQuestion());
+    const game::NoticeButton answer = operations_->showNotice(game::quitQuestion());
     QCOMPARE(answer, yes ? game::NoticeButton::Yes : game::NoticeButton::No);
     captions.sort();
     QCOMPARE(captions, (QStringList{"&Nie", "&Áno"}));
@@ -174,7 +178,7 @@ void Notices::noButtonCarriesAnIcon()
         }
         QTest::keyClick(box, Qt::Key_Escape);
     });
-    window_->showNotice({"Text", "Title", game::NoticeKind(kind)});
+    operations_->showNotice({"Text", "Title", game::NoticeKind(kind)});
     QApplication::setStyle(style);
     QVERIFY(buttons > 0);
     QCOMPARE(withIcons, QStringList());
@@ -201,7 +205,7 @@ void Notices::whileANoticeWaitsNoInputReachesTheWindow()
         });
         QTest::keyClick(box, Qt::Key_Return);
     });
-    window_->showNotice(game::creditsNotice());
+    operations_->showNotice(game::creditsNotice());
     QTest::qWait(50);
     QCOMPARE(boxes, qsizetype(1));
     // Dropped, not kept for later: the player could not have reached the window.
@@ -214,7 +218,7 @@ void Notices::inputRightAfterTheAnswerWaitsForTheHandlerToFinish()
 {
     events_.onClick = [this](Control control) {
         if (control == Control::Label6)
-            window_->showNotice(game::creditsNotice());
+            operations_->showNotice(game::creditsNotice());
     };
     whenNoticeOpens([&](QMessageBox* box) {
         box->buttons().first()->click();
@@ -230,8 +234,8 @@ void Notices::keptInputFindsItsItemLockedAndDoesNothing()
 {
     events_.onClick = [this](Control control) {
         if (control == Control::Label6) {
-            window_->showNotice(game::creditsNotice());
-            window_->setEnabled(Control::mnuStart, false);
+            operations_->showNotice(game::creditsNotice());
+            operations_->setEnabled(Control::mnuStart, false);
         }
     };
     whenNoticeOpens([&](QMessageBox* box) {
@@ -246,10 +250,10 @@ void Notices::keptInputFindsItsItemLockedAndDoesNothing()
 // A screen reader presses an item directly, also one whose submenu is locked.
 void Notices::anItemOfALockedSubmenuIsOutOfReach()
 {
-    window_->setEnabled(Control::mnuStart, false);
+    operations_->setEnabled(Control::mnuStart, false);
     item("mnuTazka")->trigger();
     QCOMPARE(events_.log, std::vector<std::string>{});
-    window_->setEnabled(Control::mnuStart, true);
+    operations_->setEnabled(Control::mnuStart, true);
     item("mnuTazka")->trigger();
     QCOMPARE(events_.log, (std::vector<std::string>{"begin mnuTazka", "end mnuTazka"}));
 }

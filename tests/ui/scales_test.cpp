@@ -4,6 +4,7 @@
 #include "game/controls.h"
 #include "platform/system_platform.h"
 #include "ui/game_window.h"
+#include "ui/game_window_operations.h"
 #include "ui/pictures.h"
 
 #include <QBackingStore>
@@ -35,12 +36,14 @@ private:
     platform::SystemRegistry registry_;
     platform::SystemProgramFiles files_;
     std::unique_ptr<ui::GameWindow> window_;
+    std::unique_ptr<ui::GameWindowOperations> operations_;
 };
 
 void Scales::initTestCase()
 {
     ui::loadBundledFonts();
-    window_ = std::make_unique<ui::GameWindow>(registry_, files_);
+    window_ = std::make_unique<ui::GameWindow>();
+    operations_ = std::make_unique<ui::GameWindowOperations>(*window_, registry_, files_);
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     qInfo("scale %.2f", window_->devicePixelRatioF());
@@ -67,7 +70,7 @@ QRectF Scales::screenBox(const QWidget* control) const
 void Scales::clearTheSky()
 {
     for (Control cloud : {Control::oblak1, Control::oblak2, Control::oblak3})
-        window_->setLeft(cloud, -20000);
+        operations_->setLeft(cloud, -20000);
     QTest::qWait(50);
 }
 
@@ -128,11 +131,11 @@ void Scales::aDriftingCloudLeavesNoTrail()
     QFETCH(int, step);
     clearTheSky();
     const QImage before = onScreen();
-    window_->setLeft(Control::oblak3, start);
+    operations_->setLeft(Control::oblak3, start);
     QTest::qWait(20);
     const QRectF from = screenBox(window_->centralWidget()->findChild<QWidget*>("oblak3"));
     for (int moves = 0; moves < 300; ++moves) {
-        window_->setLeft(Control::oblak3, window_->left(Control::oblak3) + step);
+        operations_->setLeft(Control::oblak3, operations_->left(Control::oblak3) + step);
         QTest::qWait(1);
     }
     QTest::qWait(50);

@@ -1,47 +1,34 @@
-#include "game_window_design.h"
+#include "window_design.h"
 
 #include <array>
 
-namespace ui::design {
+namespace game::design {
 
 namespace {
 
-using game::Control;
-using game::Timer;
-
-const QColor red{255, 0, 0};
-const QColor darkRed{192, 0, 0};
-const QColor yellow{255, 255, 0};
-const QColor white{255, 255, 255};
-
-constexpr Qt::Alignment left = Qt::AlignLeft | Qt::AlignTop;
-constexpr Qt::Alignment centre = Qt::AlignHCenter | Qt::AlignTop;
-
-// Font sizes are pixels at 96 dpi (9.75 pt = 13 px, 24 pt = 32 px, 8.25 pt = 11 px), so the layout
-// holds at any screen resolution.
 const std::array labelRows{
-    // name, left, top, width, height, caption, colour, px, border, alignment, shown, mouse moves
-    LabelDesign{Control::Label3, 120, 120, 1215, 270, "", red, 13, true, centre, true, false},
-    LabelDesign{Control::Label4, 120, 480, 1215, 270, "", red, 13, true, centre, true, false},
-    LabelDesign{Control::Label8, 1920, 120, 2055, 270, "Obtiažnosť: stredná", yellow, 13, true, centre, true, false},
-    LabelDesign{Control::Label1, 4560, 120, 1605, 270, "Skóre: ", yellow, 13, true, left, true, false},
-    LabelDesign{Control::Label2, 4560, 480, 1605, 270, "Naj skóre: ", yellow, 13, true, left, true, false},
-    LabelDesign{Control::Label5, 4560, 840, 1605, 270, "Na obt: žiadnu", yellow, 13, true, left, true, true},
-    LabelDesign{Control::lblPauza, 2520, 1680, 1455, 615, "Pauza", red, 32, false, left, false, false},
-    LabelDesign{Control::lblPauza2, 2560, 1720, 1455, 495, "Pauza", darkRed, 32, false, left, false, false},
-    LabelDesign{Control::Label6, 45, 3630, 1095, 255, "© Kvak 2004", white, 11, false, left, true, false},
-    LabelDesign{Control::lblInfo, 1200, 3630, 3855, 255, "", white, 11, false, centre, true, false},
-    LabelDesign{Control::Label7, 5120, 3630, 1095, 255, "example.org", white, 11, false, left, true, false},
+    // name, left, top, width, height, caption, shown
+    LabelDesign{Control::Label3, 120, 120, 1215, 270, "", true},
+    LabelDesign{Control::Label4, 120, 480, 1215, 270, "", true},
+    LabelDesign{Control::Label8, 1920, 120, 2055, 270, "Obtiažnosť: stredná", true},
+    LabelDesign{Control::Label1, 4560, 120, 1605, 270, "Skóre: ", true},
+    LabelDesign{Control::Label2, 4560, 480, 1605, 270, "Naj skóre: ", true},
+    LabelDesign{Control::Label5, 4560, 840, 1605, 270, "Na obt: žiadnu", true},
+    LabelDesign{Control::lblPauza, 2520, 1680, 1455, 615, "Pauza", false},
+    LabelDesign{Control::lblPauza2, 2560, 1720, 1455, 495, "Pauza", false},
+    LabelDesign{Control::Label6, 45, 3630, 1095, 255, "© Kvak 2004", true},
+    LabelDesign{Control::lblInfo, 1200, 3630, 3855, 255, "", true},
+    LabelDesign{Control::Label7, 5120, 3630, 1095, 255, "example.org", true},
 };
 
 const std::array pictureRows{
-    // name, left, top, width, height, picture, shown, enabled, accessible name
-    PictureDesign{Control::oblak1, 5640, 120, 480, 480, "cloud.png", true, true, "Oblak"},
-    PictureDesign{Control::oblak2, 5640, 480, 480, 480, "cloud.png", true, false, "Oblak"},
-    PictureDesign{Control::oblak3, 5640, 960, 480, 480, "cloud.png", true, false, "Oblak"},
-    PictureDesign{Control::bafo, 5760, 2880, 495, 495, nullptr, false, false, "Bafík, klikni naň"},
-    PictureDesign{Control::Image1, 3840, 2280, 480, 480, "neutral.png", false, true, "Bafík"},
-    PictureDesign{Control::Image2, 4320, 2280, 480, 480, "smiley.png", false, true, "Bafík"},
+    // name, left, top, width, height, shown, enabled
+    PictureDesign{Control::oblak1, 5640, 120, 480, 480, true, true},
+    PictureDesign{Control::oblak2, 5640, 480, 480, 480, true, false},
+    PictureDesign{Control::oblak3, 5640, 960, 480, 480, true, false},
+    PictureDesign{Control::bafo, 5760, 2880, 495, 495, false, false},
+    PictureDesign{Control::Image1, 3840, 2280, 480, 480, false, true},
+    PictureDesign{Control::Image2, 4320, 2280, 480, 480, false, true},
 };
 
 const std::array lineRows{
@@ -94,4 +81,4 @@ std::span<const TimerDesign> timers() { return timerRows; }
 std::span<const MenuDesign> menus() { return menuRows; }
 std::span<const Control> stackingOrder() { return stackingRows; }
 
-} // namespace ui::design
+} // namespace game::design
