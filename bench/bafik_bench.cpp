@@ -8,8 +8,9 @@
 #include "bare_window.h"
 
 #include "game/game.h"
+#include "game/seeded_random.h"
+#include "platform/local_clock.h"
 #include "platform/system_platform.h"
-#include "ui/clock_seeded_random.h"
 #include "ui/game_timer.h"
 #include "ui/game_window.h"
 #include "ui/picture_box.h"
@@ -55,7 +56,7 @@ struct Game {
     platform::SystemRegistry registry;
     platform::SystemProgramFiles files;
     MeasuredWindow window{registry, files};
-    ui::ClockSeededRandom random;
+    game::SeededRandom random{platform::clockSeed()};
     ui::SystemClockTexts clock;
     game::Game logic{window, random, clock};
 

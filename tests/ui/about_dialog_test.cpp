@@ -1,8 +1,8 @@
 // The About dialog: built as designed, one at a time, built anew after OKej, and its
 // system-information button says so when the tool is not to be found.
 #include "game/game.h"
+#include "game/seeded_random.h"
 #include "platform/system_platform.h"
-#include "ui/clock_seeded_random.h"
 #include "ui/game_window.h"
 #include "ui/pictures.h"
 #include "ui/system_clock_texts.h"
@@ -46,7 +46,7 @@ private:
     platform::SystemRegistry registry_;
     platform::SystemProgramFiles files_;
     std::unique_ptr<ui::GameWindow> window_;
-    ui::ClockSeededRandom random_;
+    game::SeededRandom random_{2004};
     ui::SystemClockTexts clock_;
     std::unique_ptr<game::Game> game_;
 };

@@ -1,8 +1,8 @@
 // A game on the real window, played through real input: the menu, mouse clicks on the face and
 // the pause caption, Ctrl+P, and the game-over box answered — and the clouds moved on Qt.
 #include "game/game.h"
+#include "game/seeded_random.h"
 #include "platform/system_platform.h"
-#include "ui/clock_seeded_random.h"
 #include "ui/game_window.h"
 #include "ui/picture_box.h"
 #include "ui/pictures.h"
@@ -58,7 +58,7 @@ private:
     platform::SystemRegistry registry_;
     platform::SystemProgramFiles files_;
     std::unique_ptr<ui::GameWindow> window_;
-    std::unique_ptr<ui::ClockSeededRandom> random_;
+    std::unique_ptr<game::SeededRandom> random_;
     std::unique_ptr<ui::SystemClockTexts> clock_;
     std::unique_ptr<game::Game> game_;
 };
@@ -71,7 +71,7 @@ void GamePlay::initTestCase()
 void GamePlay::init()
 {
     window_ = std::make_unique<ui::GameWindow>(registry_, files_);
-    random_ = std::make_unique<ui::ClockSeededRandom>();
+    random_ = std::make_unique<game::SeededRandom>(2004);
     clock_ = std::make_unique<ui::SystemClockTexts>();
     game_ = std::make_unique<game::Game>(*window_, *random_, *clock_);
     window_->setEvents(*game_);
