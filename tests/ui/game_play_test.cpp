@@ -1,5 +1,6 @@
 // A game on the real window, played through real input: the menu, mouse clicks on the face and
-// the pause caption, Ctrl+P, and the game-over box answered — and the clouds moved on Qt.
+// the pause caption, Ctrl+P, and the game-over box answered; the face shows the picture drawn for
+// it — and the clouds moved on Qt.
 #include "game/game.h"
 #include "game/seeded_random.h"
 #include "platform/system_platform.h"
@@ -10,6 +11,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -21,8 +23,40 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 using game::Control;
+
+namespace {
+
+// The draws of a fixed seed, until a test fixes the value that every draw gives from then on.
+class FixableRandom : public game::RandomSource {
+public:
+    float next() override { return fixed_ ? *fixed_ : seeded_.next(); }
+    void fixEveryDraw(float r) { fixed_ = r; }
+
+private:
+    game::SeededRandom seeded_{2004};
+    std::optional<float> fixed_;
+};
+
+// How many of the picture's opaque pixels the shot shows in another colour; where the picture is
+// transparent, the photograph below shows through.
+int pixelsUnlike(const QImage& shot, const QPixmap& picture)
+{
+    const QImage expected = picture.toImage().convertToFormat(QImage::Format_ARGB32);
+    int unlike = 0;
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x) {
+            const QRgb pixel = expected.pixel(x, y);
+            if (qAlpha(pixel) == 255
+                && (!shot.valid(x, y) || (shot.pixel(x, y) & RGB_MASK) != (pixel & RGB_MASK)))
+                ++unlike;
+        }
+    return unlike;
+}
+
+} // namespace
 
 class GamePlay : public QObject {
     Q_OBJECT
@@ -34,6 +68,8 @@ private slots:
 
     void aGameAtHardPlayedWithMouseAndKeys();
     void theHiddenFaceTakesNoClicks();
+    void theFaceShowsThePictureDrawnForIt_data();
+    void theFaceShowsThePictureDrawnForIt();
     void okAndAtOnceAMenuItemLeaveTheGameOverWhole_data();
     void okAndAtOnceAMenuItemLeaveTheGameOverWhole();
     void f10OpensTheFirstMenuAndItsLettersStartAGame();
@@ -58,7 +94,7 @@ private:
     platform::SystemRegistry registry_;
     platform::SystemProgramFiles files_;
     std::unique_ptr<ui::GameWindow> window_;
-    std::unique_ptr<game::SeededRandom> random_;
+    std::unique_ptr<FixableRandom> random_;
     std::unique_ptr<ui::SystemClockTexts> clock_;
     std::unique_ptr<game::Game> game_;
 };
@@ -71,7 +107,7 @@ void GamePlay::initTestCase()
 void GamePlay::init()
 {
     window_ = std::make_unique<ui::GameWindow>(registry_, files_);
-    random_ = std::make_unique<game::SeededRandom>(2004);
+    random_ = std::make_unique<FixableRandom>();
     clock_ = std::make_unique<ui::SystemClockTexts>();
     game_ = std::make_unique<game::Game>(*window_, *random_, *clock_);
     window_->setEvents(*game_);
@@ -166,6 +202,33 @@ void GamePlay::theHiddenFaceTakesNoClicks()
     QTest::mouseClick(playfield, Qt::LeftButton, {}, QPoint(400, 208));
     QCOMPARE(caption("Label1"), QStringLiteral("Skóre: 0"));
     QVERIFY(!window_->isVisible(Control::lblPauza));
+}
+
+void GamePlay::theFaceShowsThePictureDrawnForIt_data()
+{
+    QTest::addColumn<float>("draw");
+    QTest::addColumn<QString>("drawn");
+    QTest::addColumn<QString>("other");
+    // The face's draw of two numbers: 0 is Image1, 1 is Image2.
+    QTest::newRow("Image1") << 0.25f << "Image1" << "Image2";
+    QTest::newRow("Image2") << 0.75f << "Image2" << "Image1";
+}
+
+void GamePlay::theFaceShowsThePictureDrawnForIt()
+{
+    QFETCH(float, draw);
+    QFETCH(QString, drawn);
+    QFETCH(QString, other);
+    random_->fixEveryDraw(draw);
+    window_->findChild<QAction*>(QStringLiteral("mnuLahka"))->trigger();
+    auto* face = control<ui::PictureBox>("bafo");
+    QTRY_VERIFY(face->isVisible());
+
+    const QImage shot = face->parentWidget()->grab(face->geometry()).toImage();
+    const QPixmap& picture = control<ui::PictureBox>(drawn.toUtf8().constData())->picture();
+    QCOMPARE(pixelsUnlike(shot, picture), 0);
+    // The two pictures differ where they are opaque, so the shot tells which one is shown.
+    QVERIFY(pixelsUnlike(shot, control<ui::PictureBox>(other.toUtf8().constData())->picture()) > 0);
 }
 
 void GamePlay::okAndAtOnceAMenuItemLeaveTheGameOverWhole_data()
