@@ -1,5 +1,7 @@
 // The About dialog: built as designed, one at a time, built anew after OKej, and its
 // system-information button says so when the tool is not to be found.
+#include "notice_answer.h"
+
 #include "game/game.h"
 #include "game/seeded_random.h"
 #include "platform/system_platform.h"
@@ -274,7 +276,7 @@ void AboutDialogTest::systemInfoWithoutTheToolSaysSo()
         icon = box->icon();
         owner = box->parentWidget();
         QCOMPARE(box->buttons().size(), 1);
-        box->buttons().first()->click();
+        answerNotice(box, {"OK"}, "OK");
     });
     QTest::mouseClick(about->findChild<QPushButton*>("cmdSysInfo"), Qt::LeftButton);
     QCOMPARE(text, QStringLiteral("Systémové inforácie nie sú teraz prístupné."));
@@ -292,7 +294,7 @@ void AboutDialogTest::closingTheGameWindowLeavesItOpenAndStopsTheGame()
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         QVERIFY(box);
         QCOMPARE(box->text(), QStringLiteral("Si si istý, že chceš skončiť túto hru?"));
-        QTest::keyClick(box, Qt::Key_Return);
+        answerNotice(box, {"&Áno", "&Nie"}, "&Áno");
     });
     QVERIFY(window_->close());
     QVERIFY(!window_->isVisible());

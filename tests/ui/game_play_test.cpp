@@ -1,6 +1,8 @@
 // A game on the real window, played through real input: the menu, mouse clicks on the face and
 // the pause caption, Ctrl+P, and the game-over box answered; the face shows the picture drawn for
 // it — and the clouds moved on Qt.
+#include "notice_answer.h"
+
 #include "game/game.h"
 #include "game/seeded_random.h"
 #include "platform/system_platform.h"
@@ -9,6 +11,7 @@
 #include "ui/pictures.h"
 #include "ui/system_clock_texts.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QImage>
@@ -17,7 +20,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPaintEvent>
-#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -166,20 +168,25 @@ void GamePlay::aGameAtHardPlayedWithMouseAndKeys()
     QString noticeText, noticeTitle;
     QMessageBox::Icon noticeIcon = QMessageBox::NoIcon;
     QString scoreBehindTheNotice;
+    QWidget* noticeOwner = nullptr;
+    QStringList noticeButtons;
+    // Only read inside the box: a failure there would leave it waiting for an answer.
     whenNoticeOpens([&](QMessageBox* box) {
         noticeText = box->text();
         noticeTitle = box->windowTitle();
         noticeIcon = box->icon();
         scoreBehindTheNotice = caption("Label2");
-        QVERIFY(box->parentWidget() == window_.get());
-        QCOMPARE(box->buttons().size(), 1);
-        QCOMPARE(box->buttons().first()->text(), QStringLiteral("OK"));
+        noticeOwner = box->parentWidget();
+        for (QAbstractButton* button : box->buttons())
+            noticeButtons.append(button->text());
         QTest::keyClick(box, Qt::Key_Enter);
     });
     QTest::mouseClick(pause, Qt::LeftButton, {}, QPoint(20, 20));
     QVERIFY(!pause->isVisible());
     QTRY_COMPARE_WITH_TIMEOUT(caption("Label8"), QStringLiteral("Obtiažnosť: ???"), 3000);
 
+    QCOMPARE(noticeOwner, window_.get());
+    QCOMPARE(noticeButtons, QStringList{"OK"});
     QCOMPARE(noticeTitle, QStringLiteral("Prehral si"));
     QCOMPARE(noticeText, QStringLiteral("Nestihol si trafiť bafo! Získal si skóre: 2 a prekonal si "
                                         "tým najlepšie skóre."));
@@ -257,7 +264,7 @@ void GamePlay::okAndAtOnceAMenuItemLeaveTheGameOverWhole()
     }
     QCOMPARE(caption("Label1"), QStringLiteral("Skóre: 3"));
     whenNoticeOpens([&](QMessageBox* box) {
-        box->buttons().first()->click();
+        answerNotice(box, {"OK"}, "OK");
         window_->findChild<QAction*>(item)->trigger();
     });
     QTRY_COMPARE_WITH_TIMEOUT(caption("Label2"), QStringLiteral("Naj skóre: 3"), 3000);
