@@ -1,7 +1,8 @@
 // Bafík: creates the game window in its design state, runs its start-up, and shows it.
 #include "game/game.h"
+#include "game/seeded_random.h"
+#include "platform/local_clock.h"
 #include "platform/system_platform.h"
-#include "ui/clock_seeded_random.h"
 #include "ui/first_paint_exit.h"
 #include "ui/game_window.h"
 #include "ui/game_window_operations.h"
@@ -25,7 +26,7 @@ int main(int argc, char* argv[])
     platform::SystemProgramFiles files;
     ui::GameWindow window;
     ui::GameWindowOperations operations(window, registry, files);
-    ui::ClockSeededRandom random;
+    game::SeededRandom random(platform::clockSeed());
     ui::SystemClockTexts clock;
     game::Game game(operations, random, clock);
     window.setEvents(game);

@@ -8,8 +8,9 @@
 #include "bare_window.h"
 
 #include "game/game.h"
+#include "game/seeded_random.h"
+#include "platform/local_clock.h"
 #include "platform/system_platform.h"
-#include "ui/clock_seeded_random.h"
 #include "ui/game_timer.h"
 #include "ui/game_window.h"
 #include "ui/game_window_operations.h"
@@ -57,7 +58,7 @@ struct Game {
     platform::SystemProgramFiles files;
     ui::GameWindow window;
     MeasuredOperations operations{window, registry, files};
-    ui::ClockSeededRandom random;
+    game::SeededRandom random{platform::clockSeed()};
     ui::SystemClockTexts clock;
     game::Game logic{operations, random, clock};
 

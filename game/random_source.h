@@ -7,7 +7,6 @@ class RandomSource {
 public:
     virtual ~RandomSource() = default;
 
-    virtual void seedFromClock() = 0;
     // A fresh uniform value in [0, 1), of single precision.
     virtual float next() = 0;
 };

@@ -24,7 +24,6 @@ constexpr std::array<std::string_view, 5> greetings = {
 
 void Game::load()
 {
-    random_.seedFromClock();
     state_.najSkore = 0;
     state_.skore = 0;
     window_.setCaption(Control::Label1, skoreText());

@@ -3,9 +3,9 @@
 #include "support/fake_clock_texts.h"
 #include "support/fake_window.h"
 #include "support/scripted_random.h"
-#include "support/seeded_random.h"
 
 #include "game/game.h"
+#include "game/seeded_random.h"
 
 #include <gtest/gtest.h>
 
@@ -16,10 +16,10 @@
 namespace {
 
 using game::Control;
+using game::SeededRandom;
 using game::Timer;
 using testing_support::FakeClockTexts;
 using testing_support::FakeWindow;
-using testing_support::SeededRandom;
 
 // Sits between the fake window and the game and checks every wind change and every cloud move.
 class CloudWatch : public game::WindowEvents {

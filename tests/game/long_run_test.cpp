@@ -4,9 +4,9 @@
 // score is the best of the games that ended.
 #include "support/fake_clock_texts.h"
 #include "support/fake_window.h"
-#include "support/seeded_random.h"
 
 #include "game/game.h"
+#include "game/seeded_random.h"
 
 #include <gtest/gtest.h>
 
@@ -18,10 +18,10 @@ namespace {
 
 using game::Control;
 using game::NoticeButton;
+using game::SeededRandom;
 using game::Timer;
 using testing_support::FakeClockTexts;
 using testing_support::FakeWindow;
-using testing_support::SeededRandom;
 
 enum class State { Idle, Running, Paused };
 

@@ -67,14 +67,13 @@ TEST_F(StartUp, FillsTheLabelsAndTheirToolTipsReadingTheClockAfreshForEachText)
     EXPECT_EQ(game.state().najSkore, 0);
 }
 
-TEST_F(StartUp, SeedsOnceThenDrawsCloudsWindAndGreetingInThatOrder)
+TEST_F(StartUp, DrawsCloudsWindAndGreetingInThatOrder)
 {
     // Each cloud at the very top of its range, where a range one short would draw another left.
     int lefts[] = {5640, 5320, 5000};
     scriptLoad(lefts, {1, {-20, -7, -1}, 13000}, 4);
     game.load();
 
-    EXPECT_EQ(random.seeds, 1);
     EXPECT_EQ(random.draws, 9);
     EXPECT_EQ(window.left(Control::oblak1), 5640);
     EXPECT_EQ(window.left(Control::oblak2), 5320);

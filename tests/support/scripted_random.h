@@ -9,7 +9,6 @@ namespace testing_support {
 
 class ScriptedRandom : public game::RandomSource {
 public:
-    void seedFromClock() override { ++seeds; }
     float next() override;
 
     void push(float r) { script_.push_back(r); }
@@ -17,7 +16,6 @@ public:
     void willDraw(int n, int a, int value);
     bool exhausted() const { return script_.empty(); }
 
-    int seeds = 0;
     int draws = 0;
 
 private:

@@ -1,8 +1,10 @@
 // The About dialog: built as designed, one at a time, built anew after OKej, and its
 // system-information button says so when the tool is not to be found.
+#include "notice_answer.h"
+
 #include "game/game.h"
+#include "game/seeded_random.h"
 #include "platform/system_platform.h"
-#include "ui/clock_seeded_random.h"
 #include "ui/game_window.h"
 #include "ui/game_window_operations.h"
 #include "ui/pictures.h"
@@ -48,7 +50,7 @@ private:
     platform::SystemProgramFiles files_;
     std::unique_ptr<ui::GameWindow> window_;
     std::unique_ptr<ui::GameWindowOperations> operations_;
-    ui::ClockSeededRandom random_;
+    game::SeededRandom random_{2004};
     ui::SystemClockTexts clock_;
     std::unique_ptr<game::Game> game_;
 };
@@ -278,7 +280,7 @@ void AboutDialogTest::systemInfoWithoutTheToolSaysSo()
         icon = box->icon();
         owner = box->parentWidget();
         QCOMPARE(box->buttons().size(), 1);
-        box->buttons().first()->click();
+        answerNotice(box, {"OK"}, "OK");
     });
     QTest::mouseClick(about->findChild<QPushButton*>("cmdSysInfo"), Qt::LeftButton);
     QCOMPARE(text, QStringLiteral("Systémové inforácie nie sú teraz prístupné."));
@@ -296,7 +298,7 @@ void AboutDialogTest::closingTheGameWindowLeavesItOpenAndStopsTheGame()
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         QVERIFY(box);
         QCOMPARE(box->text(), QStringLiteral("Si si istý, že chceš skončiť túto hru?"));
-        QTest::keyClick(box, Qt::Key_Return);
+        answerNotice(box, {"&Áno", "&Nie"}, "&Áno");
     });
     QVERIFY(window_->close());
     QVERIFY(!window_->isVisible());

@@ -1,29 +1,65 @@
 // A game on the real window, played through real input: the menu, mouse clicks on the face and
-// the pause caption, Ctrl+P, and the game-over box answered — and the clouds moved on Qt.
+// the pause caption, Ctrl+P, and the game-over box answered; the face shows the picture drawn for
+// it — and the clouds moved on Qt.
+#include "notice_answer.h"
+
 #include "game/game.h"
+#include "game/seeded_random.h"
 #include "platform/system_platform.h"
-#include "ui/clock_seeded_random.h"
 #include "ui/game_window.h"
 #include "ui/game_window_operations.h"
 #include "ui/picture_box.h"
 #include "ui/pictures.h"
 #include "ui/system_clock_texts.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPaintEvent>
-#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 using game::Control;
+
+namespace {
+
+// The draws of a fixed seed, until a test fixes the value that every draw gives from then on.
+class FixableRandom : public game::RandomSource {
+public:
+    float next() override { return fixed_ ? *fixed_ : seeded_.next(); }
+    void fixEveryDraw(float r) { fixed_ = r; }
+
+private:
+    game::SeededRandom seeded_{2004};
+    std::optional<float> fixed_;
+};
+
+// How many of the picture's opaque pixels the shot shows in another colour; where the picture is
+// transparent, the photograph below shows through.
+int pixelsUnlike(const QImage& shot, const QPixmap& picture)
+{
+    const QImage expected = picture.toImage().convertToFormat(QImage::Format_ARGB32);
+    int unlike = 0;
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x) {
+            const QRgb pixel = expected.pixel(x, y);
+            if (qAlpha(pixel) == 255
+                && (!shot.valid(x, y) || (shot.pixel(x, y) & RGB_MASK) != (pixel & RGB_MASK)))
+                ++unlike;
+        }
+    return unlike;
+}
+
+} // namespace
 
 class GamePlay : public QObject {
     Q_OBJECT
@@ -35,6 +71,8 @@ private slots:
 
     void aGameAtHardPlayedWithMouseAndKeys();
     void theHiddenFaceTakesNoClicks();
+    void theFaceShowsThePictureDrawnForIt_data();
+    void theFaceShowsThePictureDrawnForIt();
     void okAndAtOnceAMenuItemLeaveTheGameOverWhole_data();
     void okAndAtOnceAMenuItemLeaveTheGameOverWhole();
     void f10OpensTheFirstMenuAndItsLettersStartAGame();
@@ -60,7 +98,7 @@ private:
     platform::SystemProgramFiles files_;
     std::unique_ptr<ui::GameWindow> window_;
     std::unique_ptr<ui::GameWindowOperations> operations_;
-    std::unique_ptr<ui::ClockSeededRandom> random_;
+    std::unique_ptr<FixableRandom> random_;
     std::unique_ptr<ui::SystemClockTexts> clock_;
     std::unique_ptr<game::Game> game_;
 };
@@ -74,7 +112,7 @@ void GamePlay::init()
 {
     window_ = std::make_unique<ui::GameWindow>();
     operations_ = std::make_unique<ui::GameWindowOperations>(*window_, registry_, files_);
-    random_ = std::make_unique<ui::ClockSeededRandom>();
+    random_ = std::make_unique<FixableRandom>();
     clock_ = std::make_unique<ui::SystemClockTexts>();
     game_ = std::make_unique<game::Game>(*operations_, *random_, *clock_);
     window_->setEvents(*game_);
@@ -134,20 +172,25 @@ void GamePlay::aGameAtHardPlayedWithMouseAndKeys()
     QString noticeText, noticeTitle;
     QMessageBox::Icon noticeIcon = QMessageBox::NoIcon;
     QString scoreBehindTheNotice;
+    QWidget* noticeOwner = nullptr;
+    QStringList noticeButtons;
+    // Only read inside the box: a failure there would leave it waiting for an answer.
     whenNoticeOpens([&](QMessageBox* box) {
         noticeText = box->text();
         noticeTitle = box->windowTitle();
         noticeIcon = box->icon();
         scoreBehindTheNotice = caption("Label2");
-        QVERIFY(box->parentWidget() == window_.get());
-        QCOMPARE(box->buttons().size(), 1);
-        QCOMPARE(box->buttons().first()->text(), QStringLiteral("OK"));
+        noticeOwner = box->parentWidget();
+        for (QAbstractButton* button : box->buttons())
+            noticeButtons.append(button->text());
         QTest::keyClick(box, Qt::Key_Enter);
     });
     QTest::mouseClick(pause, Qt::LeftButton, {}, QPoint(20, 20));
     QVERIFY(!pause->isVisible());
     QTRY_COMPARE_WITH_TIMEOUT(caption("Label8"), QStringLiteral("Obtiažnosť: ???"), 3000);
 
+    QCOMPARE(noticeOwner, window_.get());
+    QCOMPARE(noticeButtons, QStringList{"OK"});
     QCOMPARE(noticeTitle, QStringLiteral("Prehral si"));
     QCOMPARE(noticeText, QStringLiteral("Nestihol si trafiť bafo! Získal si skóre: 2 a prekonal si "
                                         "tým najlepšie skóre."));
@@ -170,6 +213,33 @@ void GamePlay::theHiddenFaceTakesNoClicks()
     QTest::mouseClick(playfield, Qt::LeftButton, {}, QPoint(400, 208));
     QCOMPARE(caption("Label1"), QStringLiteral("Skóre: 0"));
     QVERIFY(!operations_->isVisible(Control::lblPauza));
+}
+
+void GamePlay::theFaceShowsThePictureDrawnForIt_data()
+{
+    QTest::addColumn<float>("draw");
+    QTest::addColumn<QString>("drawn");
+    QTest::addColumn<QString>("other");
+    // The face's draw of two numbers: 0 is Image1, 1 is Image2.
+    QTest::newRow("Image1") << 0.25f << "Image1" << "Image2";
+    QTest::newRow("Image2") << 0.75f << "Image2" << "Image1";
+}
+
+void GamePlay::theFaceShowsThePictureDrawnForIt()
+{
+    QFETCH(float, draw);
+    QFETCH(QString, drawn);
+    QFETCH(QString, other);
+    random_->fixEveryDraw(draw);
+    window_->findChild<QAction*>(QStringLiteral("mnuLahka"))->trigger();
+    auto* face = control<ui::PictureBox>("bafo");
+    QTRY_VERIFY(face->isVisible());
+
+    const QImage shot = face->parentWidget()->grab(face->geometry()).toImage();
+    const QPixmap& picture = control<ui::PictureBox>(drawn.toUtf8().constData())->picture();
+    QCOMPARE(pixelsUnlike(shot, picture), 0);
+    // The two pictures differ where they are opaque, so the shot tells which one is shown.
+    QVERIFY(pixelsUnlike(shot, control<ui::PictureBox>(other.toUtf8().constData())->picture()) > 0);
 }
 
 void GamePlay::okAndAtOnceAMenuItemLeaveTheGameOverWhole_data()
@@ -198,7 +268,7 @@ void GamePlay::okAndAtOnceAMenuItemLeaveTheGameOverWhole()
     }
     QCOMPARE(caption("Label1"), QStringLiteral("Skóre: 3"));
     whenNoticeOpens([&](QMessageBox* box) {
-        box->buttons().first()->click();
+        answerNotice(box, {"OK"}, "OK");
         window_->findChild<QAction*>(item)->trigger();
     });
     QTRY_COMPARE_WITH_TIMEOUT(caption("Label2"), QStringLiteral("Naj skóre: 3"), 3000);

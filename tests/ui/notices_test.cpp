@@ -1,5 +1,7 @@
 // The notices: Windows' message boxes as a Slovak player knows them (letters, no icons on the
 // buttons), and while one waits, nothing reaches the game window that owns it, by any way in.
+#include "notice_answer.h"
+
 #include "game/notices.h"
 #include "game/window_events.h"
 #include "platform/system_platform.h"
@@ -221,7 +223,7 @@ void Notices::inputRightAfterTheAnswerWaitsForTheHandlerToFinish()
             operations_->showNotice(game::creditsNotice());
     };
     whenNoticeOpens([&](QMessageBox* box) {
-        box->buttons().first()->click();
+        answerNotice(box, {"OK"}, "OK");
         item("mnuStredna")->trigger();
     });
     QTest::mouseClick(window_->centralWidget()->findChild<QWidget*>("Label6"), Qt::LeftButton);
@@ -239,7 +241,7 @@ void Notices::keptInputFindsItsItemLockedAndDoesNothing()
         }
     };
     whenNoticeOpens([&](QMessageBox* box) {
-        box->buttons().first()->click();
+        answerNotice(box, {"OK"}, "OK");
         item("mnuStredna")->trigger();
     });
     QTest::mouseClick(window_->centralWidget()->findChild<QWidget*>("Label6"), Qt::LeftButton);

@@ -1,0 +1,27 @@
+// Answers a notice as the player does: by the text on a button, having read every button's text.
+#pragma once
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QStringList>
+#include <QTest>
+
+// Presses the button that reads pressed, and fails unless the buttons read exactly texts; without
+// such a button the box is closed unanswered, so that the test fails rather than waits in it.
+inline void answerNotice(QMessageBox* box, QStringList texts, const QString& pressed)
+{
+    QStringList shown;
+    QAbstractButton* answer = nullptr;
+    for (QAbstractButton* button : box->buttons()) {
+        shown.append(button->text());
+        if (button->text() == pressed)
+            answer = button;
+    }
+    if (answer)
+        answer->click();
+    else
+        box->done(0);
+    shown.sort();
+    texts.sort();
+    QCOMPARE(shown, texts);
+}
