@@ -88,7 +88,9 @@ class Soak(unittest.TestCase):
                     screen.click(window, 55, bar // 2)
                     screen.keys(window, "a")
                     about = appears("About Bafík")
-                    if about and rng.random() < 0.7:
+                    # While a notice waits, a key meant for About goes to the notice, which holds
+                    # the focus: Return would answer an open quit question with Áno.
+                    if about and not open_notices() and rng.random() < 0.7:
                         screen.keys(about, "Return")
                 elif choice < 0.85:
                     screen.request_close(window)
