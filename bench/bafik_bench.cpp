@@ -4,8 +4,9 @@
 //   bafik_bench lateness [games]     the countdown's and the cloud movers' lateness next to a bare
 //                                    precise QTimer
 //   bafik_bench click [hits]         from a click on the face to the paint of the next face
-//   bafik_bench cpu idle|play|bare [seconds]   CPU time of one window, % of one core
+//   bafik_bench cpu idle|play|bare|drift [seconds]   CPU time of one window, % of one core
 #include "bare_window.h"
+#include "drifting_square.h"
 
 #include "game/game.h"
 #include "game/seeded_random.h"
@@ -245,14 +246,17 @@ int click(int hits)
     return 0;
 }
 
-// The window's CPU time over a stretch, idle (clock and clouds) or in play (a hit every 300 ms).
+// The window's CPU time over a stretch, idle (clock and clouds) or in play (a hit every 300 ms);
+// the bare window still, or with a square drifting as a cloud does.
 int cpu(const QString& mode, int seconds)
 {
     std::unique_ptr<Game> game;
     std::unique_ptr<bench::BareWindow> bare;
     QTimer hits;
-    if (mode == QLatin1String("bare")) {
+    if (mode == QLatin1String("bare") || mode == QLatin1String("drift")) {
         bare = std::make_unique<bench::BareWindow>();
+        if (mode == QLatin1String("drift"))
+            new bench::DriftingSquare(bare->centralWidget());
         bare->show();
     } else {
         game = std::make_unique<Game>();
@@ -293,6 +297,6 @@ int main(int argc, char* argv[])
     if (command == QLatin1String("cpu"))
         return cpu(arguments.value(2, QStringLiteral("idle")),
                    arguments.value(3, QStringLiteral("30")).toInt());
-    std::fprintf(stderr, "usage: bafik_bench lateness [games] | click [hits] | cpu idle|play|bare [seconds]\n");
+    std::fprintf(stderr, "usage: bafik_bench lateness [games] | click [hits] | cpu idle|play|bare|drift [seconds]\n");
     return 2;
 }
