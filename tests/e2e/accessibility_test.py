@@ -10,10 +10,9 @@ import unittest
 
 from gi.repository import GLib
 
-from desktop import accessible_nodes, desktop, names_of, program, states
+from desktop import accessibility_env, accessible_nodes, desktop, names_of, program, states
 
 EXECUTABLE = os.environ["BAFIK_EXECUTABLE"]
-ENV = {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}
 FACE = "Bafík, klikni naň"
 
 
@@ -69,7 +68,7 @@ class ScreenReader(unittest.TestCase):
         self.assertTrue(wait_for(lambda: seen(game, "label", f"Skóre: {score}")), "the hit did not score")
 
     def test_while_a_notice_waits_menu_items_pressed_through_it_reach_nothing(self):
-        with desktop() as screen, program(screen, EXECUTABLE, ENV) as game:
+        with desktop() as screen, program(screen, EXECUTABLE, accessibility_env()) as game:
             screen.find_window("Bafík")
             press(game, "menu item", "Ľahká")
             self.hit_the_face(screen, game, 1)
@@ -113,7 +112,7 @@ class ScreenReader(unittest.TestCase):
             self.assertEqual(alerts(game), [])
 
     def test_labels_menus_face_and_notice_reach_the_accessibility_tree(self):
-        with desktop() as screen, program(screen, EXECUTABLE, ENV) as game:
+        with desktop() as screen, program(screen, EXECUTABLE, accessibility_env()) as game:
             window = screen.find_window("Bafík")
 
             nodes = accessible_nodes(game)

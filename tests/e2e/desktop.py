@@ -1,5 +1,5 @@
 """A real X desktop for the program: Xvfb with a window manager, and the program driven in it as
-a person would, through xdotool."""
+a person would, through xdotool, or read as a screen reader would, through AT-SPI."""
 
 import os
 import shutil
@@ -146,27 +146,60 @@ def find_colour_blob(image, colours, box):
     return sum(xs) // len(xs), sum(ys) // len(ys)
 
 
-def accessible_nodes(process, timeout=10.0):
-    """Every node of this process's accessibility tree (AT-SPI), as a screen reader sees it.
+_accessibility_bus = None
 
-    The desktop's registry lists every program on the D-Bus session, other tests' too, so the
-    program is picked by its process id; and a node that goes away while it is read (Qt
+
+def accessibility_env():
+    """What a program's environment needs for a screen reader to read it, with the accessibility
+    bus of this process's D-Bus session started and its registry answering.
+
+    The bus comes first: Qt does not start it but watches for it, and joins it only a while
+    after it comes up; and libatspi ends the whole test with SIGTRAP when it finds none. A
+    Qt 6.4 program given the bus's address in AT_SPI_BUS_ADDRESS never reached the registry,
+    so the program is given none and asks the session, which names the bus this process reads."""
+    global _accessibility_bus
+    if _accessibility_bus is None:
+        _accessibility_bus = _start_accessibility_bus()
+    return {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "AT_SPI_BUS_ADDRESS": ""}
+
+
+def _start_accessibility_bus():
+    from gi.repository import Gio, GLib
+
+    if not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
+        raise RuntimeError("no D-Bus session to start the accessibility bus in (ctest gives each "
+                           "desktop test one; by hand: dbus-run-session -- python3 ...)")
+    wait_ms = 30000
+    session = Gio.bus_get_sync(Gio.BusType.SESSION)
+    # Asking for the address starts the bus (at-spi-bus-launcher); the answer comes once it is up.
+    address, = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress",
+                                 None, GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE,
+                                 wait_ms).unpack()
+    bus = Gio.DBusConnection.new_for_address_sync(
+        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+        | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None)
+    # The registry, which lists the programs, starts on the first call for it.
+    bus.call_sync("org.a11y.atspi.Registry", "/org/a11y/atspi/registry",
+                  "org.freedesktop.DBus.Peer", "Ping", None, None, Gio.DBusCallFlags.NONE, wait_ms)
+    bus.close_sync()
+    # libatspi reads it once, when this process first reads a tree; without it, it would first
+    # try the bus named on the root window of whatever desktop DISPLAY names.
+    os.environ["AT_SPI_BUS_ADDRESS"] = address
+    return address
+
+
+def accessible_nodes(process, timeout=10.0):
+    """Every node of this process's accessibility tree (AT-SPI), as a screen reader sees it; the
+    program must have been started with accessibility_env().
+
+    The program is picked by its process id, and a node that goes away while it is read (Qt
     replaces a menu's items, a notice closes) is left out rather than failing the walk."""
+    if _accessibility_bus is None:
+        raise RuntimeError("the program was not started with accessibility_env()")
     import pyatspi  # Debian's python3-pyatspi; only the tests that read the screen need it
     from gi.repository import GLib
 
-    def walk(node, depth, nodes):
-        if node is None or depth > 10:
-            return
-        try:
-            children = list(node)
-        except GLib.GError:  # gone while it was read
-            return
-        nodes.append(node)
-        for child in children:
-            walk(child, depth + 1, nodes)
-
-    # The registry lists a program only a while after it first starts.
+    # The registry lists a program once the program has registered, a moment after it started.
     deadline = time.monotonic() + timeout
     while True:
         nodes = []
@@ -176,10 +209,31 @@ def accessible_nodes(process, timeout=10.0):
             except GLib.GError:  # a program that has just ended
                 ours = False
             if ours:
-                walk(app, 0, nodes)
+                _walk(app, 0, nodes)
         if nodes or time.monotonic() > deadline:
             return nodes
-        time.sleep(0.2)
+        time.sleep(0.1)
+
+
+def subtree(node):
+    """This node and every node under it, passing over any that go away while they are read."""
+    nodes = []
+    _walk(node, 0, nodes)
+    return nodes
+
+
+def _walk(node, depth, nodes):
+    from gi.repository import GLib
+
+    if node is None or depth > 10:
+        return
+    try:
+        children = list(node)
+    except GLib.GError:  # gone while it was read
+        return
+    nodes.append(node)
+    for child in children:
+        _walk(child, depth + 1, nodes)
 
 
 def names_of(role, nodes):
@@ -212,3 +266,4 @@ def resident_kib(process):
             if line.startswith("VmRSS:"):
                 return int(line.split()[1])
     raise AssertionError("no resident size")
+

@@ -13,7 +13,8 @@ import tempfile
 import time
 import unittest
 
-from desktop import (accessible_labels, desktop, find_colour_blob, program, resident_kib)
+from desktop import (accessibility_env, accessible_labels, desktop, find_colour_blob, program,
+                     resident_kib)
 
 EXECUTABLE = os.environ["BAFIK_EXECUTABLE"]
 SECONDS = float(os.environ.get("BAFIK_SOAK_SECONDS", "150"))
@@ -28,7 +29,7 @@ class Soak(unittest.TestCase):
     def test_an_evening_of_random_play(self):
         rng = random.Random(2004)
         runtime = tempfile.mkdtemp(prefix="bafik-soak-")
-        env = {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "XDG_RUNTIME_DIR": runtime}
+        env = dict(accessibility_env(), XDG_RUNTIME_DIR=runtime)
         with desktop() as screen, program(screen, EXECUTABLE, env) as game:
             window = screen.find_window("Bafík")
             _, height = screen.client_size(window)
