@@ -10,6 +10,9 @@ from contextlib import contextmanager
 
 from PIL import Image
 
+# The game window's client area under its menu bar, in pixels at a scale of one.
+CLIENT = (417, 257)
+
 
 class Desktop:
     def __init__(self, display):
