@@ -1,9 +1,13 @@
 """A real X desktop for the program: Xvfb with a window manager, and the program driven in it as
-a person would, through xdotool, or read as a screen reader would, through AT-SPI."""
+a person would, through xdotool, or read as a screen reader would, through AT-SPI.
+
+Run as a program, it gives a command such a desktop of its own (DISPLAY) for as long as the
+command runs: `desktop.py COMMAND [ARGUMENT...]`; the benchmark starts its X server so."""
 
 import os
 import shutil
 import subprocess
+import sys
 import tempfile
 import time
 from contextlib import contextmanager
@@ -270,3 +274,10 @@ def resident_kib(process):
                 return int(line.split()[1])
     raise AssertionError("no resident size")
 
+
+if __name__ == "__main__":
+    if len(sys.argv) < 2:
+        sys.exit(f"usage: {sys.argv[0]} COMMAND [ARGUMENT...]")
+    with desktop() as screen:
+        status = subprocess.run(sys.argv[1:], env=screen.env).returncode
+    sys.exit(status if status >= 0 else 128 - status)
