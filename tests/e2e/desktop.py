@@ -85,7 +85,10 @@ class Desktop:
 
 def _start_xvfb():
     read, write = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24",
+    # The server goes with this process even when a signal ends it before its teardown (its
+    # window manager goes with the server).
+    server = subprocess.Popen(["setpriv", "--pdeathsig", "TERM", "--",
+                               "Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24",
                                "-nolisten", "tcp"], pass_fds=[write],
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write)
@@ -110,11 +113,11 @@ def desktop():
     try:
         # The window manager owns the screen once it has set its check window.
         deadline = time.monotonic() + 10
-        while time.monotonic() < deadline:
-            if "_NET_SUPPORTING_WM_CHECK(WINDOW)" in subprocess.run(
-                    ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=screen.env,
-                    capture_output=True, text=True).stdout:
-                break
+        while "_NET_SUPPORTING_WM_CHECK(WINDOW)" not in subprocess.run(
+                ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=screen.env,
+                capture_output=True, text=True).stdout:
+            if time.monotonic() > deadline or manager.poll() is not None:
+                raise RuntimeError("openbox did not take the screen")
             time.sleep(0.05)
         yield screen
     finally:
