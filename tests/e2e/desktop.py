@@ -178,7 +178,7 @@ def _start_accessibility_bus():
 
     if not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
         raise RuntimeError("no D-Bus session to start the accessibility bus in (ctest gives each "
-                           "desktop test one; by hand: dbus-run-session -- python3 ...)")
+                           "desktop test one; by hand: tests/e2e/own-session /usr/bin/python3 ...)")
     wait_ms = 30000
     session = Gio.bus_get_sync(Gio.BusType.SESSION)
     # Asking for the address starts the bus (at-spi-bus-launcher); the answer comes once it is up.
