@@ -238,8 +238,11 @@ def _walk(node, depth, nodes):
     if node is None or depth > 10:
         return
     try:
-        children = list(node)
+        count = node.childCount
+        children = [node.getChildAtIndex(index) for index in range(count)]
     except GLib.GError:  # gone while it was read
+        return
+    if count < 0:  # libatspi's count for a node that has gone since it was listed
         return
     nodes.append(node)
     for child in children:
