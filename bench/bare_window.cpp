@@ -1,5 +1,8 @@
 #include "bare_window.h"
 
+#include "ui/game_window_design.h"
+#include "ui/twips.h"
+
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -10,7 +13,8 @@ BareWindow::BareWindow()
 {
     setWindowTitle(QStringLiteral("Bare"));
     auto* client = new QWidget(this);
-    client->setFixedSize(417, 257);
+    client->setFixedSize(ui::toPixels(ui::design::clientWidth),
+                         ui::toPixels(ui::design::clientHeight));
     setCentralWidget(client);
     QMenu* game = menuBar()->addMenu(QStringLiteral("Hra"));
     QMenu* start = game->addMenu(QStringLiteral("Nová h&ra"));

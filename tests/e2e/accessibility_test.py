@@ -1,7 +1,7 @@
 """From outside, as a screen reader: every label of the game window reaches the desktop's
 accessibility tree (AT-SPI) with its text and its tooltip, the menus with their states, the face
-as an image with a Slovak name, and the game-over notice as an alert; and menu items pressed
-through it while a notice waits reach nothing."""
+as an image with a Slovak name, and the game-over notice and the quit question as alerts with
+their Slovak buttons; and menu items pressed through it while a notice waits reach nothing."""
 
 import os
 import sys
@@ -10,10 +10,10 @@ import unittest
 
 from gi.repository import GLib
 
-from desktop import accessible_nodes, desktop, names_of, program, states
+from desktop import (accessibility_env, accessible_nodes, desktop, names_of, program, states,
+                     subtree)
 
 EXECUTABLE = os.environ["BAFIK_EXECUTABLE"]
-ENV = {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}
 FACE = "Bafík, klikni naň"
 
 
@@ -58,6 +58,10 @@ def alerts(game):
     return names_of("alert", accessible_nodes(game))
 
 
+def buttons(alert):
+    return sorted(names_of("push button", subtree(alert)))
+
+
 class ScreenReader(unittest.TestCase):
     def hit_the_face(self, screen, game, score):
         face = wait_for(lambda: (lambda f: f if f and "showing" in states(f) else None)(
@@ -69,7 +73,7 @@ class ScreenReader(unittest.TestCase):
         self.assertTrue(wait_for(lambda: seen(game, "label", f"Skóre: {score}")), "the hit did not score")
 
     def test_while_a_notice_waits_menu_items_pressed_through_it_reach_nothing(self):
-        with desktop() as screen, program(screen, EXECUTABLE, ENV) as game:
+        with desktop() as screen, program(screen, EXECUTABLE, accessibility_env()) as game:
             screen.find_window("Bafík")
             press(game, "menu item", "Ľahká")
             self.hit_the_face(screen, game, 1)
@@ -113,7 +117,7 @@ class ScreenReader(unittest.TestCase):
             self.assertEqual(alerts(game), [])
 
     def test_labels_menus_face_and_notice_reach_the_accessibility_tree(self):
-        with desktop() as screen, program(screen, EXECUTABLE, ENV) as game:
+        with desktop() as screen, program(screen, EXECUTABLE, accessibility_env()) as game:
             window = screen.find_window("Bafík")
 
             nodes = accessible_nodes(game)
@@ -150,6 +154,7 @@ class ScreenReader(unittest.TestCase):
             # The face is now left alone: after 700 ms the game-over notice comes, as an alert.
             alert = wait_for(lambda: seen(game, "alert", "Prehral si"), timeout=10)
             self.assertIsNotNone(alert)
+            self.assertEqual(buttons(alert), ["OK"])
             texts = names_of("label", accessible_nodes(game))
             self.assertTrue(any("Získal si skóre: 1" in text for text in texts), texts)
             ok = wait_for(lambda: seen(game, "push button", "OK"))
@@ -157,6 +162,24 @@ class ScreenReader(unittest.TestCase):
             self.assertTrue(wait_for(lambda: seen(game, "label", "Naj skóre: 1")))
             self.assertTrue(wait_for(lambda: seen(game, "label", "Na obt: ťažkú")))
             self.assertIsNotNone(window)
+
+    def test_the_quit_question_asks_with_ano_and_nie_and_each_answer_does_what_it_says(self):
+        with desktop() as screen, program(screen, EXECUTABLE, accessibility_env()) as game:
+            window = screen.find_window("Bafík")
+            for answer in ("Nie", "Áno"):
+                # Asked from the keyboard: Qt answers a press through AT-SPI only once the
+                # handler returns, and this one waits for the answer.
+                screen.keys(window, "ctrl+k")
+                question = wait_for(lambda: seen(game, "alert", "Koniec?"))
+                self.assertIsNotNone(question, "no quit question")
+                self.assertIn("Si si istý, že chceš skončiť túto hru?",
+                              names_of("label", subtree(question)))
+                self.assertEqual(buttons(question), ["Nie", "Áno"])
+                press(game, "push button", answer)
+                if answer == "Nie":
+                    self.assertTrue(wait_for(lambda: alerts(game) == []), "Nie left the question open")
+                    self.assertIsNone(game.poll(), "Nie ended the program")
+            self.assertEqual(game.wait(timeout=10), 0, "Áno did not end the program")
 
 
 if __name__ == "__main__":

@@ -1,14 +1,21 @@
 """A real X desktop for the program: Xvfb with a window manager, and the program driven in it as
-a person would, through xdotool."""
+a person would, through xdotool, or read as a screen reader would, through AT-SPI.
+
+Run as a program, it gives a command such a desktop of its own (DISPLAY) for as long as the
+command runs: `desktop.py COMMAND [ARGUMENT...]`; the benchmark starts its X server so."""
 
 import os
 import shutil
 import subprocess
+import sys
 import tempfile
 import time
 from contextlib import contextmanager
 
 from PIL import Image
+
+# The game window's client area under its menu bar, in pixels at a scale of one.
+CLIENT = (417, 257)
 
 
 class Desktop:
@@ -78,7 +85,10 @@ class Desktop:
 
 def _start_xvfb():
     read, write = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24",
+    # The server goes with this process even when a signal ends it before its teardown (its
+    # window manager goes with the server).
+    server = subprocess.Popen(["setpriv", "--pdeathsig", "TERM", "--",
+                               "Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24",
                                "-nolisten", "tcp"], pass_fds=[write],
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write)
@@ -103,11 +113,11 @@ def desktop():
     try:
         # The window manager owns the screen once it has set its check window.
         deadline = time.monotonic() + 10
-        while time.monotonic() < deadline:
-            if "_NET_SUPPORTING_WM_CHECK(WINDOW)" in subprocess.run(
-                    ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=screen.env,
-                    capture_output=True, text=True).stdout:
-                break
+        while "_NET_SUPPORTING_WM_CHECK(WINDOW)" not in subprocess.run(
+                ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=screen.env,
+                capture_output=True, text=True).stdout:
+            if time.monotonic() > deadline or manager.poll() is not None:
+                raise RuntimeError("openbox did not take the screen")
             time.sleep(0.05)
         yield screen
     finally:
@@ -146,27 +156,60 @@ def find_colour_blob(image, colours, box):
     return sum(xs) // len(xs), sum(ys) // len(ys)
 
 
-def accessible_nodes(process, timeout=10.0):
-    """Every node of this process's accessibility tree (AT-SPI), as a screen reader sees it.
+_accessibility_bus = None
 
-    The desktop's registry lists every program on the D-Bus session, other tests' too, so the
-    program is picked by its process id; and a node that goes away while it is read (Qt
+
+def accessibility_env():
+    """What a program's environment needs for a screen reader to read it, with the accessibility
+    bus of this process's D-Bus session started and its registry answering.
+
+    The bus comes first: Qt does not start it but watches for it, and joins it only a while
+    after it comes up; and libatspi ends the whole test with SIGTRAP when it finds none. A
+    Qt 6.4 program given the bus's address in AT_SPI_BUS_ADDRESS never reached the registry,
+    so the program is given none and asks the session, which names the bus this process reads."""
+    global _accessibility_bus
+    if _accessibility_bus is None:
+        _accessibility_bus = _start_accessibility_bus()
+    return {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "AT_SPI_BUS_ADDRESS": ""}
+
+
+def _start_accessibility_bus():
+    from gi.repository import Gio, GLib
+
+    if not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
+        raise RuntimeError("no D-Bus session to start the accessibility bus in (ctest gives each "
+                           "desktop test one; by hand: tests/e2e/own-session /usr/bin/python3 ...)")
+    wait_ms = 30000
+    session = Gio.bus_get_sync(Gio.BusType.SESSION)
+    # Asking for the address starts the bus (at-spi-bus-launcher); the answer comes once it is up.
+    address, = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress",
+                                 None, GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE,
+                                 wait_ms).unpack()
+    bus = Gio.DBusConnection.new_for_address_sync(
+        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+        | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None)
+    # The registry, which lists the programs, starts on the first call for it.
+    bus.call_sync("org.a11y.atspi.Registry", "/org/a11y/atspi/registry",
+                  "org.freedesktop.DBus.Peer", "Ping", None, None, Gio.DBusCallFlags.NONE, wait_ms)
+    bus.close_sync()
+    # libatspi reads it once, when this process first reads a tree; without it, it would first
+    # try the bus named on the root window of whatever desktop DISPLAY names.
+    os.environ["AT_SPI_BUS_ADDRESS"] = address
+    return address
+
+
+def accessible_nodes(process, timeout=10.0):
+    """Every node of this process's accessibility tree (AT-SPI), as a screen reader sees it; the
+    program must have been started with accessibility_env().
+
+    The program is picked by its process id, and a node that goes away while it is read (Qt
     replaces a menu's items, a notice closes) is left out rather than failing the walk."""
+    if _accessibility_bus is None:
+        raise RuntimeError("the program was not started with accessibility_env()")
     import pyatspi  # Debian's python3-pyatspi; only the tests that read the screen need it
     from gi.repository import GLib
 
-    def walk(node, depth, nodes):
-        if node is None or depth > 10:
-            return
-        try:
-            children = list(node)
-        except GLib.GError:  # gone while it was read
-            return
-        nodes.append(node)
-        for child in children:
-            walk(child, depth + 1, nodes)
-
-    # The registry lists a program only a while after it first starts.
+    # The registry lists a program once the program has registered, a moment after it started.
     deadline = time.monotonic() + timeout
     while True:
         nodes = []
@@ -176,10 +219,34 @@ def accessible_nodes(process, timeout=10.0):
             except GLib.GError:  # a program that has just ended
                 ours = False
             if ours:
-                walk(app, 0, nodes)
+                _walk(app, 0, nodes)
         if nodes or time.monotonic() > deadline:
             return nodes
-        time.sleep(0.2)
+        time.sleep(0.1)
+
+
+def subtree(node):
+    """This node and every node under it, passing over any that go away while they are read."""
+    nodes = []
+    _walk(node, 0, nodes)
+    return nodes
+
+
+def _walk(node, depth, nodes):
+    from gi.repository import GLib
+
+    if node is None or depth > 10:
+        return
+    try:
+        count = node.childCount
+        children = [node.getChildAtIndex(index) for index in range(count)]
+    except GLib.GError:  # gone while it was read
+        return
+    if count < 0:  # libatspi's count for a node that has gone since it was listed
+        return
+    nodes.append(node)
+    for child in children:
+        _walk(child, depth + 1, nodes)
 
 
 def names_of(role, nodes):
@@ -212,3 +279,11 @@ def resident_kib(process):
             if line.startswith("VmRSS:"):
                 return int(line.split()[1])
     raise AssertionError("no resident size")
+
+
+if __name__ == "__main__":
+    if len(sys.argv) < 2:
+        sys.exit(f"usage: {sys.argv[0]} COMMAND [ARGUMENT...]")
+    with desktop() as screen:
+        status = subprocess.run(sys.argv[1:], env=screen.env).returncode
+    sys.exit(status if status >= 0 else 128 - status)

@@ -8,10 +8,9 @@ import sys
 import time
 import unittest
 
-from desktop import desktop, program
+from desktop import CLIENT, desktop, program
 
 EXECUTABLE = os.environ["BAFIK_EXECUTABLE"]
-CLIENT_HEIGHT = 257
 
 
 def wait_for_exit(process, timeout=10):
@@ -25,7 +24,7 @@ class LeavingTheGame(unittest.TestCase):
     def open_about(self, screen, window):
         _, height = screen.client_size(window)
         # O hre is the second menu of the bar; About is its item with the mnemonic A.
-        screen.click(window, 55, (height - CLIENT_HEIGHT) // 2)
+        screen.click(window, 55, (height - CLIENT[1]) // 2)
         screen.keys(window, "a")
         return screen.find_window("About Bafík")
 

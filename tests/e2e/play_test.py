@@ -6,11 +6,10 @@ import sys
 import time
 import unittest
 
-from desktop import desktop, find_colour_blob, program
+from desktop import CLIENT, desktop, find_colour_blob, program
 
 EXECUTABLE = os.environ["BAFIK_EXECUTABLE"]
 YELLOW, CYAN = (255, 255, 0), (0, 255, 255)
-CLIENT_HEIGHT = 257
 
 
 class AGameOnTheDesktop(unittest.TestCase):
@@ -20,7 +19,7 @@ class AGameOnTheDesktop(unittest.TestCase):
             shot = screen.screenshot(window)
             # The face comes up only below the labels and above the bottom strip.
             face = find_colour_blob(shot, {YELLOW, CYAN},
-                                    (0, menu_bar + 100, 417, menu_bar + 240))
+                                    (0, menu_bar + 100, CLIENT[0], menu_bar + 240))
             if face:
                 return face
             time.sleep(0.05)
@@ -30,7 +29,7 @@ class AGameOnTheDesktop(unittest.TestCase):
         with desktop() as screen, program(screen, EXECUTABLE) as game:
             window = screen.find_window("Bafík")
             _, height = screen.client_size(window)
-            menu_bar = height - CLIENT_HEIGHT
+            menu_bar = height - CLIENT[1]
 
             screen.click(window, 20, menu_bar // 2)
             screen.keys(window, "r", "k")

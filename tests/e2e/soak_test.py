@@ -13,11 +13,11 @@ import tempfile
 import time
 import unittest
 
-from desktop import (accessible_labels, desktop, find_colour_blob, program, resident_kib)
+from desktop import (CLIENT, accessibility_env, accessible_labels, desktop, find_colour_blob,
+                     program, resident_kib)
 
 EXECUTABLE = os.environ["BAFIK_EXECUTABLE"]
 SECONDS = float(os.environ.get("BAFIK_SOAK_SECONDS", "150"))
-CLIENT_HEIGHT = 257
 NOTICES = {"Prehral si", "Koniec?", "Pravidlá", "Ešte niečo", "© Kvak", "example.org",
            "System info"}
 # What Qt's xcb platform may say on a bare X server with no harm done.
@@ -28,11 +28,11 @@ class Soak(unittest.TestCase):
     def test_an_evening_of_random_play(self):
         rng = random.Random(2004)
         runtime = tempfile.mkdtemp(prefix="bafik-soak-")
-        env = {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "XDG_RUNTIME_DIR": runtime}
+        env = dict(accessibility_env(), XDG_RUNTIME_DIR=runtime)
         with desktop() as screen, program(screen, EXECUTABLE, env) as game:
             window = screen.find_window("Bafík")
             _, height = screen.client_size(window)
-            bar = height - CLIENT_HEIGHT
+            bar = height - CLIENT[1]
             actions = 0
             warm_rss = None
             start = time.monotonic()
@@ -74,11 +74,11 @@ class Soak(unittest.TestCase):
                 if choice < 0.35:
                     shot = screen.screenshot(window)
                     face = find_colour_blob(shot, {(255, 255, 0), (0, 255, 255)},
-                                            (0, bar + 100, 417, bar + 240))
+                                            (0, bar + 100, CLIENT[0], bar + 240))
                     if face:
                         screen.click(window, *face)
                 elif choice < 0.55:
-                    screen.click(window, rng.randrange(417), bar + rng.randrange(CLIENT_HEIGHT))
+                    screen.click(window, rng.randrange(CLIENT[0]), bar + rng.randrange(CLIENT[1]))
                 elif choice < 0.65:
                     screen.keys(window, *["ctrl+p"] * rng.randint(1, 5))
                 elif choice < 0.75:

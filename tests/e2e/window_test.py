@@ -5,7 +5,7 @@ import os
 import sys
 import unittest
 
-from desktop import desktop, program
+from desktop import CLIENT, desktop, program
 
 EXECUTABLE = os.environ["BAFIK_EXECUTABLE"]
 SCREENSHOT = os.environ.get("BAFIK_SCREENSHOT")
@@ -16,10 +16,10 @@ class GameWindowOnTheDesktop(unittest.TestCase):
         with desktop() as screen, program(screen, EXECUTABLE) as game:
             window = screen.find_window("Bafík")
             width, height = screen.client_size(window)
-            # The client area is 417 x 257 under the menu bar.
-            self.assertEqual(width, 417)
-            self.assertGreater(height, 257 + 10)
-            self.assertLess(height, 257 + 40)
+            # The client area under the menu bar.
+            self.assertEqual(width, CLIENT[0])
+            self.assertGreater(height, CLIENT[1] + 10)
+            self.assertLess(height, CLIENT[1] + 40)
             hints = screen.size_hints(window)
             self.assertIn(f"program specified minimum size: {width} by {height}", hints)
             self.assertIn(f"program specified maximum size: {width} by {height}", hints)
@@ -27,7 +27,7 @@ class GameWindowOnTheDesktop(unittest.TestCase):
             shot = screen.screenshot(window)
             if SCREENSHOT:
                 shot.save(SCREENSHOT)
-            photo = shot.crop((0, height - 257 + 100, 417, height - 257 + 230))
+            photo = shot.crop((0, height - CLIENT[1] + 100, CLIENT[0], height - CLIENT[1] + 230))
             # A photograph has many colours; a blank or flat window has a handful.
             self.assertGreater(len(photo.getcolors(maxcolors=1 << 20)), 1000)
             self.assertIsNone(game.poll(), "the program ended on its own")
@@ -45,7 +45,7 @@ class GameWindowOnTheDesktop(unittest.TestCase):
                     program(screen, EXECUTABLE, {"QT_SCALE_FACTOR": scale}):
                 window = screen.find_window("Bafík")
                 width, height = screen.client_size(window)
-                self.assertEqual(width, round(417 * float(scale)))
+                self.assertEqual(width, round(CLIENT[0] * float(scale)))
                 hints = screen.size_hints(window)
                 # The window manager gives the window the size it asks for, so nothing is cut.
                 self.assertIn(f"program specified minimum size: {width} by {height}", hints)
@@ -55,7 +55,7 @@ class GameWindowOnTheDesktop(unittest.TestCase):
         with desktop() as screen, program(screen, EXECUTABLE, {"QT_SCALE_FACTOR": "2"}) as game:
             window = screen.find_window("Bafík")
             width, _ = screen.client_size(window)
-            self.assertEqual(width, 2 * 417)
+            self.assertEqual(width, 2 * CLIENT[0])
             self.assertIsNone(game.poll())
 
 

@@ -9,12 +9,11 @@ import sys
 import time
 import unittest
 
-from wine_desktop import Timing, desktop, find_colour_blob, wait_for_exit, wine
+from wine_desktop import CLIENT, Timing, desktop, find_colour_blob, wait_for_exit, wine
 
 PROGRAM = os.path.join(os.environ["BAFIK_WINDOWS_FOLDER"], "bafik.exe")
 PREFIX = os.environ["BAFIK_WINE_DESKTOP_PREFIX"]
 MARKER = os.environ["BAFIK_MARKER_PROGRAM"]
-CLIENT = (417, 257)
 YELLOW, CYAN = (255, 255, 0), (0, 255, 255)
 MSINFO = r"HKLM\SOFTWARE\Microsoft\Shared Tools\MSINFO"
 MSINFO_FOLDER = r"HKLM\SOFTWARE\Microsoft\Shared Tools Location"

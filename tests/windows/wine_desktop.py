@@ -8,9 +8,9 @@ import time
 from contextlib import contextmanager
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from desktop import desktop, find_colour_blob  # noqa: E402  (those of the Linux tests)
+from desktop import CLIENT, desktop, find_colour_blob  # noqa: E402  (those of the Linux tests)
 
-__all__ = ["desktop", "find_colour_blob", "wine", "Wine", "Timing", "wait_for_exit"]
+__all__ = ["CLIENT", "desktop", "find_colour_blob", "wine", "Wine", "Timing", "wait_for_exit"]
 
 
 class Wine:
