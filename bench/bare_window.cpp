@@ -1,6 +1,6 @@
 #include "bare_window.h"
 
-#include "ui/game_window_design.h"
+#include "game/window_design.h"
 #include "ui/twips.h"
 
 #include <QLayout>
@@ -13,8 +13,8 @@ BareWindow::BareWindow()
 {
     setWindowTitle(QStringLiteral("Bare"));
     auto* client = new QWidget(this);
-    client->setFixedSize(ui::toPixels(ui::design::clientWidth),
-                         ui::toPixels(ui::design::clientHeight));
+    client->setFixedSize(ui::toPixels(game::design::clientWidth),
+                         ui::toPixels(game::design::clientHeight));
     setCentralWidget(client);
     QMenu* game = menuBar()->addMenu(QStringLiteral("Hra"));
     QMenu* start = game->addMenu(QStringLiteral("Nová h&ra"));
