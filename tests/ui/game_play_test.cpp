@@ -92,7 +92,6 @@ private:
     }
     QString caption(const char* name) const { return control<QLabel>(name)->text(); }
     // Answers the next modal box from inside its own event loop, where exec() waits.
-    void whenNoticeOpens(std::function<void(QMessageBox*)> answer);
 
     platform::SystemRegistry registry_;
     platform::SystemProgramFiles files_;
@@ -126,19 +125,6 @@ void GamePlay::cleanup()
     operations_.reset();
     window_.reset();
     game_.reset();
-}
-
-void GamePlay::whenNoticeOpens(std::function<void(QMessageBox*)> answer)
-{
-    auto* poll = new QTimer(this);
-    connect(poll, &QTimer::timeout, this, [poll, answer] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            poll->stop();
-            poll->deleteLater();
-            answer(box);
-        }
-    });
-    poll->start(10);
 }
 
 void GamePlay::aGameAtHardPlayedWithMouseAndKeys()
@@ -175,7 +161,7 @@ void GamePlay::aGameAtHardPlayedWithMouseAndKeys()
     QWidget* noticeOwner = nullptr;
     QStringList noticeButtons;
     // Only read inside the box: a failure there would leave it waiting for an answer.
-    whenNoticeOpens([&](QMessageBox* box) {
+    whenNoticeOpens(this, [&](QMessageBox* box) {
         noticeText = box->text();
         noticeTitle = box->windowTitle();
         noticeIcon = box->icon();
@@ -267,7 +253,7 @@ void GamePlay::okAndAtOnceAMenuItemLeaveTheGameOverWhole()
         QTest::mouseClick(face, Qt::LeftButton, {}, QPoint(16, 16));
     }
     QCOMPARE(caption("Label1"), QStringLiteral("Skóre: 3"));
-    whenNoticeOpens([&](QMessageBox* box) {
+    whenNoticeOpens(this, [&](QMessageBox* box) {
         answerNotice(box, {"OK"}, "OK");
         window_->findChild<QAction*>(item)->trigger();
     });

@@ -84,7 +84,6 @@ private slots:
 private:
     QAction* item(const char* name) const { return window_->findChild<QAction*>(QString::fromUtf8(name)); }
     // Runs inside the next modal box's own event loop, where exec() waits.
-    void whenNoticeOpens(std::function<void(QMessageBox*)> inside);
 
     platform::SystemRegistry registry_;
     platform::SystemProgramFiles files_;
@@ -114,19 +113,6 @@ void Notices::cleanup()
     window_.reset();
 }
 
-void Notices::whenNoticeOpens(std::function<void(QMessageBox*)> inside)
-{
-    auto* poll = new QTimer(this);
-    connect(poll, &QTimer::timeout, this, [poll, inside] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            poll->stop();
-            poll->deleteLater();
-            inside(box);
-        }
-    });
-    poll->start(10);
-}
-
 void Notices::theQuitQuestionAnswersToItsLetters_data()
 {
     QTest::addColumn<int>("key");
@@ -142,7 +128,7 @@ void Notices::theQuitQuestionAnswersToItsLetters()
     QFETCH(int, key);
     QFETCH(bool, yes);
     QStringList captions;
-    whenNoticeOpens([&](QMessageBox* box) {
+    whenNoticeOpens(this, [&](QMessageBox* box) {
         for (QAbstractButton* button : box->buttons())
             captions.append(button->text());
         QTest::keyClick(box, Qt::Key(key));
@@ -172,7 +158,7 @@ void Notices::noButtonCarriesAnIcon()
     QApplication::setStyle(new IconsOnButtons);
     int buttons = 0;
     QStringList withIcons;
-    whenNoticeOpens([&](QMessageBox* box) {
+    whenNoticeOpens(this, [&](QMessageBox* box) {
         for (QAbstractButton* button : box->buttons()) {
             ++buttons;
             if (!button->icon().isNull())
@@ -198,7 +184,7 @@ void Notices::whileANoticeWaitsNoInputReachesTheWindow()
 {
     QFETCH(QString, item);
     qsizetype boxes = 0;
-    whenNoticeOpens([&](QMessageBox* box) {
+    whenNoticeOpens(this, [&](QMessageBox* box) {
         this->item(item.toUtf8().constData())->trigger();
         QTest::keyClick(window_.get(), Qt::Key_K, Qt::ControlModifier);
         const QWidgetList windows = QApplication::topLevelWidgets();
@@ -222,7 +208,7 @@ void Notices::inputRightAfterTheAnswerWaitsForTheHandlerToFinish()
         if (control == Control::Label6)
             operations_->showNotice(game::creditsNotice());
     };
-    whenNoticeOpens([&](QMessageBox* box) {
+    whenNoticeOpens(this, [&](QMessageBox* box) {
         answerNotice(box, {"OK"}, "OK");
         item("mnuStredna")->trigger();
     });
@@ -240,7 +226,7 @@ void Notices::keptInputFindsItsItemLockedAndDoesNothing()
             operations_->setEnabled(Control::mnuStart, false);
         }
     };
-    whenNoticeOpens([&](QMessageBox* box) {
+    whenNoticeOpens(this, [&](QMessageBox* box) {
         answerNotice(box, {"OK"}, "OK");
         item("mnuStredna")->trigger();
     });
