@@ -4,6 +4,7 @@
 #include "game_timer.h"
 #include "game_window_look.h"
 #include "line_widget.h"
+#include "menus.h"
 #include "picture_box.h"
 #include "pictures.h"
 #include "playfield.h"
@@ -124,37 +125,9 @@ void GameWindow::applyStackingOrder()
 
 void GameWindow::buildMenus()
 {
-    std::map<QString, QMenu*> menus;
-    const auto isMenu = [](const game::MenuDesign& candidate) {
-        for (const game::MenuDesign& row : game::design::menus())
-            if (row.parent && QLatin1String(row.parent) == QLatin1String(candidate.name))
-                return true;
-        return false;
-    };
-    for (const game::MenuDesign& row : game::design::menus()) {
-        const QString name = QString::fromUtf8(row.name);
-        const QString caption = QString::fromUtf8(row.caption);
-        QMenu* parent = row.parent ? menus.at(QString::fromUtf8(row.parent)) : nullptr;
-        QAction* action = nullptr;
-        if (isMenu(row)) {
-            QMenu* menu = parent ? parent->addMenu(caption) : menuBar()->addMenu(caption);
-            menu->setObjectName(name);
-            menus[name] = menu;
-            action = menu->menuAction();
-        } else if (caption == QLatin1String("-")) {
-            action = parent->addSeparator();
-        } else {
-            action = parent->addAction(caption);
-            if (row.shortcut)
-                action->setShortcut(QKeySequence(QString::fromUtf8(row.shortcut)));
-        }
-        action->setObjectName(name);
-        action->setEnabled(row.enabled);
-        if (row.control) {
-            menuItems_[*row.control] = action;
-            connect(action, &QAction::triggered, this, [this, name = *row.control] { clicked(name); });
-        }
-    }
+    menuItems_ = ui::buildMenus(*menuBar());
+    for (const auto& [name, item] : menuItems_)
+        connect(item, &QAction::triggered, this, [this, name = name] { clicked(name); });
     // The menus have no letters of their own: F10 opens the first, as Windows and the Linux
     // desktops teach, besides a lone Alt.
     connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this,
