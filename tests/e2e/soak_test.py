@@ -71,14 +71,18 @@ class Soak(unittest.TestCase):
             while time.monotonic() - start < SECONDS:
                 self.assertIsNone(game.poll(), "the program ended during the soak")
                 choice = rng.random()
+                # A notice stands over the window's middle: a click meant for the window would
+                # land on it and answer it, the quit question with Áno too.
                 if choice < 0.35:
                     shot = screen.screenshot(window)
                     face = find_colour_blob(shot, {(255, 255, 0), (0, 255, 255)},
                                             (0, bar + 100, CLIENT[0], bar + 240))
-                    if face:
+                    if face and not open_notices():
                         screen.click(window, *face)
                 elif choice < 0.55:
-                    screen.click(window, rng.randrange(CLIENT[0]), bar + rng.randrange(CLIENT[1]))
+                    spot = (rng.randrange(CLIENT[0]), bar + rng.randrange(CLIENT[1]))
+                    if not open_notices():
+                        screen.click(window, *spot)
                 elif choice < 0.65:
                     screen.keys(window, *["ctrl+p"] * rng.randint(1, 5))
                 elif choice < 0.75:
@@ -88,10 +92,11 @@ class Soak(unittest.TestCase):
                     screen.click(window, 55, bar // 2)
                     screen.keys(window, "a")
                     about = appears("About Bafík")
-                    # While a notice waits, a key meant for About goes to the notice, which holds
-                    # the focus: Return would answer an open quit question with Áno.
-                    if about and not open_notices() and rng.random() < 0.7:
-                        screen.keys(about, "Return")
+                    # A key meant for About goes to a notice that holds the focus, one that may
+                    # open a moment later too: Escape, unlike Return, never answers the quit
+                    # question with Áno.
+                    if about and rng.random() < 0.7:
+                        screen.keys(about, "Escape")
                 elif choice < 0.85:
                     screen.request_close(window)
                     question = appears("Koniec?")

@@ -83,7 +83,6 @@ private slots:
 
 private:
     QAction* item(const char* name) const { return window_->findChild<QAction*>(QString::fromUtf8(name)); }
-    // Runs inside the next modal box's own event loop, where exec() waits.
 
     platform::SystemRegistry registry_;
     platform::SystemProgramFiles files_;
