@@ -19,7 +19,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 
@@ -272,9 +271,7 @@ void AboutDialogTest::systemInfoWithoutTheToolSaysSo()
     QString text, title;
     QMessageBox::Icon icon = QMessageBox::Information;
     QWidget* owner = nullptr;
-    QTimer::singleShot(50, this, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QVERIFY(box);
+    whenNoticeOpens(this, [&](QMessageBox* box) {
         text = box->text();
         title = box->windowTitle();
         icon = box->icon();
@@ -294,9 +291,7 @@ void AboutDialogTest::closingTheGameWindowLeavesItOpenAndStopsTheGame()
 {
     QDialog* about = openAbout();
     QVERIFY(about);
-    QTimer::singleShot(50, this, [] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QVERIFY(box);
+    whenNoticeOpens(this, [](QMessageBox* box) {
         QCOMPARE(box->text(), QStringLiteral("Si si istý, že chceš skončiť túto hru?"));
         answerNotice(box, {"&Áno", "&Nie"}, "&Áno");
     });
