@@ -10,7 +10,7 @@ import sys
 import tempfile
 import unittest
 
-from wine_desktop import desktop, wait_for_exit, wine
+from wine_desktop import desktop, wait_for_exit, wait_until_drawn, wine
 
 INSTALLER = os.environ["BAFIK_WINDOWS_MSI"]
 PREFIX = os.environ["BAFIK_WINE_INSTALLER_PREFIX"]
@@ -79,6 +79,7 @@ class TheInstaller(unittest.TestCase):
 
             game = session.start(r"C:\Program Files\Bafík\bafik.exe")
             window = screen.find_window("Bafík", timeout=60)
+            wait_until_drawn(screen, window)
             screen.keys(window, "ctrl+k")
             screen.keys(screen.find_window("Koniec?"), "Return")
             self.assertEqual(wait_for_exit(game), 0)

@@ -9,7 +9,8 @@ import sys
 import time
 import unittest
 
-from wine_desktop import CLIENT, Timing, desktop, find_colour_blob, wait_for_exit, wine
+from wine_desktop import (CLIENT, Timing, desktop, find_colour_blob, wait_for_exit,
+                          wait_until_drawn, wine)
 
 PROGRAM = os.path.join(os.environ["BAFIK_WINDOWS_FOLDER"], "bafik.exe")
 PREFIX = os.environ["BAFIK_WINE_DESKTOP_PREFIX"]
@@ -35,6 +36,7 @@ class PlayedUnderWine(unittest.TestCase):
     def setUp(self):
         self.game = self.wine.start(PROGRAM)
         self.window = self.screen.find_window("Bafík", timeout=60)
+        wait_until_drawn(self.screen, self.window)
         _, height = self.screen.client_size(self.window)
         self.menu_bar = height - CLIENT[1]
 

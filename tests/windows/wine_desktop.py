@@ -10,7 +10,8 @@ from contextlib import contextmanager
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 from desktop import CLIENT, desktop, find_colour_blob  # noqa: E402  (those of the Linux tests)
 
-__all__ = ["CLIENT", "desktop", "find_colour_blob", "wine", "Wine", "Timing", "wait_for_exit"]
+__all__ = ["CLIENT", "desktop", "find_colour_blob", "wine", "Wine", "Timing", "wait_for_exit",
+           "wait_until_drawn"]
 
 
 class Wine:
@@ -62,6 +63,18 @@ def wine(screen, prefix):
         subprocess.run(["wineserver", "-k"], env=session.env, capture_output=True)
         # What the server had open must be let go of before the prefix is used again.
         subprocess.run(["wineserver", "-w"], env=session.env, capture_output=True, timeout=30)
+
+
+def wait_until_drawn(screen, window, timeout=60.0):
+    """Until the game window shows its labels' yellow frames. Wine maps the window before the
+    program takes keys, and a key pressed in between is lost."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        shot = screen.screenshot(window)
+        if find_colour_blob(shot, {(255, 255, 0)}, (0, 0) + shot.size):
+            return
+        time.sleep(0.2)
+    raise AssertionError(f"the window was not drawn within {timeout} s")
 
 
 def wait_for_exit(process, timeout=20):
