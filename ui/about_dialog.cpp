@@ -1,6 +1,7 @@
 #include "about_dialog.h"
 
 #include "about_dialog_design.h"
+#include "fixed_window_state.h"
 #include "notice_box.h"
 #include "pictures.h"
 #include "twips.h"
@@ -121,6 +122,7 @@ AboutDialog::AboutDialog(platform::Registry& registry, platform::ProgramFiles& f
     connect(ok, &QPushButton::clicked, this, &QDialog::close);
     connect(findChild<QPushButton*>(QStringLiteral("cmdSysInfo")), &QPushButton::clicked, this,
             &AboutDialog::cmdSysInfoClick);
+    keepFixedWindowState(*this);
     load();
 }
 

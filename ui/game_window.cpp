@@ -1,6 +1,7 @@
 #include "game_window.h"
 
 #include "caption_label.h"
+#include "fixed_window_state.h"
 #include "game_timer.h"
 #include "game_window_look.h"
 #include "line_widget.h"
@@ -45,6 +46,7 @@ GameWindow::GameWindow()
     buildTimers();
     // The window takes its size from the fixed client area under the menu bar.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    keepFixedWindowState(*this);
 }
 
 void GameWindow::setEvents(game::WindowEvents& events)

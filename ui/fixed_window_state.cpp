@@ -1,0 +1,70 @@
+#include "fixed_window_state.h"
+
+#ifdef BAFIK_WAYLAND
+#include "wayland_toplevel.h"
+#endif
+
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+namespace ui {
+
+namespace {
+
+constexpr Qt::WindowStates refusedStates = Qt::WindowMaximized | Qt::WindowFullScreen;
+
+// Watches the window's frames while the desktop still holds it in a refused state.
+class FixedWindowState : public QObject {
+public:
+    FixedWindowState(QWidget& window)
+        : QObject(&window), window_(window), handle_(*window.windowHandle())
+    {
+        connect(&handle_, &QWindow::windowStateChanged, this, &FixedWindowState::stateChanged);
+        window_.installEventFilter(this);
+    }
+
+private:
+    void stateChanged()
+    {
+        const Qt::WindowStates states = handle_.windowStates();
+        if (!(states & refusedStates))
+            return;
+#ifdef BAFIK_WAYLAND
+        withdrawToplevelStates(handle_, states & refusedStates);
+#endif
+        handle_.setWindowStates(states & ~refusedStates);
+        askAgainAfterNextFrame_ = true;
+        window_.update();
+    }
+
+    // A Wayland desktop that grants a state on its own takes a request to leave it only once a
+    // frame in that state has been committed; Qt sends the request again for any state the
+    // desktop still holds the window in.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::UpdateRequest && askAgainAfterNextFrame_) {
+            askAgainAfterNextFrame_ = false;
+            QTimer::singleShot(0, this, [this] { handle_.setWindowStates(handle_.windowStates()); });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+    QWidget& window_;
+    QWindow& handle_;
+    bool askAgainAfterNextFrame_ = false;
+};
+
+} // namespace
+
+// A window of a fixed size cannot fill a screen: maximised, it would have to take the size the
+// desktop gives it. Qt's own title bar on Wayland offers maximising anyway, and a desktop can
+// ask for it from the keyboard; either way the window goes back to its normal state at once.
+void keepFixedWindowState(QWidget& window)
+{
+    window.winId();
+    new FixedWindowState(window);
+}
+
+} // namespace ui
