@@ -83,7 +83,7 @@ class Desktop:
             return Image.open(file.name).convert("RGB")
 
 
-def _start_xvfb():
+def start_xvfb():
     read, write = os.pipe()
     # The server goes with this process even when a signal ends it before its teardown (its
     # window manager goes with the server).
@@ -106,7 +106,7 @@ def desktop():
     for tool in ("Xvfb", "openbox", "xdotool", "wmctrl", "xwininfo", "xprop", "import"):
         if not shutil.which(tool):
             raise RuntimeError(f"{tool} is missing (scripts/install-packages test installs it)")
-    server, display = _start_xvfb()
+    server, display = start_xvfb()
     screen = Desktop(display)
     manager = subprocess.Popen(["openbox"], env=screen.env, stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL)

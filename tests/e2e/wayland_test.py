@@ -1,0 +1,157 @@
+"""From outside, on Wayland: the game as a native client of weston keeps its fixed window whatever
+its title bar or the desktop asks of it, and plays a game to its end, driven with the mouse and
+the keyboard, seen in screenshots and read as a screen reader does."""
+
+import os
+import sys
+import time
+import unittest
+
+from desktop import CLIENT, accessibility_env, accessible_nodes, find_colour_blob
+from weston import protocol_errors, requests, wayland_program, weston_desktop
+
+EXECUTABLE = os.environ["BAFIK_EXECUTABLE"]
+RED, YELLOW, CYAN = (255, 0, 0), (255, 255, 0), (0, 255, 255)
+TITLE_BAR = 30  # Qt's own title bar on a desktop without server-side decorations
+
+
+def wait_for(check, timeout=5.0):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        found = check()
+        if found:
+            return found
+        time.sleep(0.1)
+    return None
+
+
+def nodes_named(game, role, name=None):
+    return [node for node in accessible_nodes(game)
+            if node.getRoleName() == role and (name is None or node.name == name)]
+
+
+def clock_label(game):
+    found = [node for node in nodes_named(game, "label") if node.description.startswith("Čas: ")]
+    return found[0] if found else None
+
+
+def first_red_line(shot):
+    """The left end of the topmost horizontal red line of 20 pixels or more: the top edge of the
+    clock's frame, the topmost red frame of the window."""
+    pixels = shot.load()
+    for y in range(shot.height):
+        run = 0
+        for x in range(shot.width):
+            run = run + 1 if pixels[x, y] == RED else 0
+            if run == 20:
+                return x - 19, y
+    return None
+
+
+class OnWayland(unittest.TestCase):
+    def window_origin(self, screen, game):
+        """Where the window's client area (the menu bar's top-left) is on weston's output: the
+        clock's frame as the screenshot shows it, less the clock's place in the window as the
+        accessibility tree gives it."""
+        clock = wait_for(lambda: clock_label(game))
+        self.assertIsNotNone(clock, "no clock label")
+        place = clock.queryComponent().getExtents(1)  # relative to its window
+        line = wait_for(lambda: first_red_line(screen.screenshot()))
+        self.assertIsNotNone(line, "the clock's frame is not on screen")
+        return line[0] - place.x, line[1] - place.y
+
+    def title_buttons(self, screen, origin):
+        """The title bar's buttons, right to left, as columns of dark pixels at its right end."""
+        shot = screen.screenshot()
+        pixels = shot.load()
+        left, top = origin[0] + CLIENT[0] - 90, origin[1] - TITLE_BAR + 4
+        columns = [x for x in range(left, origin[0] + CLIENT[0])
+                   if any(sum(pixels[x, y]) < 200 for y in range(top, origin[1] - 4))]
+        buttons, start = [], None
+        for previous, x in zip([None] + columns, columns):
+            if previous is None or x - previous > 2:
+                if start is not None:
+                    buttons.append((start + previous) // 2)
+                start = x
+        if start is not None:
+            buttons.append((start + columns[-1]) // 2)
+        return list(reversed(buttons)), (origin[1] - TITLE_BAR // 2)
+
+    def assertWindowAsItWas(self, screen, game, origin):
+        self.assertIsNone(game.poll(), f"the game ended: {protocol_errors(game)}")
+        self.assertEqual(protocol_errors(game), [])
+        self.assertEqual(self.window_origin(screen, game), origin, "the window moved or changed")
+        frame = nodes_named(game, "frame", "Bafík")[0].queryComponent().getExtents(1)
+        self.assertEqual((frame.width, frame.height), (CLIENT[0], CLIENT[1] + 19))
+
+    def find_face(self, screen, origin):
+        deadline = time.monotonic() + 5
+        while time.monotonic() < deadline:
+            x, y = origin
+            # The face comes up only below the labels and above the bottom strip.
+            face = find_colour_blob(screen.screenshot(), {YELLOW, CYAN},
+                                    (x, y + 120, x + CLIENT[0], y + 255))
+            if face:
+                return face
+            time.sleep(0.05)
+        self.fail("no face came up")
+
+    def test_the_fixed_window_stays_and_a_game_goes_to_its_end(self):
+        with weston_desktop() as screen, \
+                wayland_program(screen, EXECUTABLE, accessibility_env()) as game:
+            origin = self.window_origin(screen, game)
+            self.assertEqual(requests(game, "set_app_id"), ['"org.example.Bafik"'])
+            self.assertEqual(requests(game, "set_title")[-1], '"Bafík"')
+            size = f"{CLIENT[0]}, {CLIENT[1] + 19}"
+            self.assertEqual(requests(game, "set_min_size")[-1], size)
+            self.assertEqual(requests(game, "set_max_size")[-1], size)
+
+            # Qt's title bar shows a maximise box even on a window of fixed size.
+            buttons, title_y = self.title_buttons(screen, origin)
+            self.assertEqual(len(buttons), 3, f"close, maximise and minimise: {buttons}")
+            screen.click(buttons[1], title_y)
+            time.sleep(1)
+            self.assertIn("", requests(game, "set_maximized"), "the maximise box asked nothing")
+            self.assertWindowAsItWas(screen, game, origin)
+            screen.click(origin[0] + 60, title_y, repeat=2)
+            time.sleep(1)
+            self.assertWindowAsItWas(screen, game, origin)
+            # weston's own key for full screen: the window comes back as it was.
+            screen.click(origin[0] + 200, origin[1] + 200)
+            screen.keys("super+shift+f")
+            time.sleep(1.5)
+            self.assertIn("", requests(game, "unset_fullscreen"))
+            frame = nodes_named(game, "frame", "Bafík")[0].queryComponent().getExtents(1)
+            self.assertEqual((frame.width, frame.height), (CLIENT[0], CLIENT[1] + 19))
+            self.assertIsNone(game.poll(), f"the game ended: {protocol_errors(game)}")
+            origin = self.window_origin(screen, game)
+
+            # A game at Ťažká from the menu, by mouse and keyboard; three hits, then a miss.
+            screen.click(origin[0] + 20, origin[1] + 9)
+            screen.keys("r", "k")
+            for score in (1, 2, 3):
+                screen.click(*self.find_face(screen, origin))
+                self.assertTrue(wait_for(lambda: nodes_named(game, "label", f"Skóre: {score}")),
+                                f"hit {score} did not score")
+            self.assertTrue(wait_for(lambda: nodes_named(game, "alert", "Prehral si"), timeout=10))
+            # The notice is modal: a click on the game's menu bar opens no menu behind it.
+            popups = len(requests(game, "get_popup"))
+            screen.click(origin[0] + 20, origin[1] + 9)
+            time.sleep(0.5)
+            self.assertEqual(len(requests(game, "get_popup")), popups, "a menu opened behind the notice")
+            screen.keys("Return")
+            self.assertTrue(wait_for(lambda: nodes_named(game, "label", "Naj skóre: 3")),
+                            "the best score was not kept")
+            self.assertTrue(wait_for(lambda: not nodes_named(game, "alert")))
+
+            # weston gives the keyboard to no window when one closes: the player clicks first.
+            screen.click(origin[0] + 200, origin[1] + 200)
+            screen.keys("ctrl+k")
+            self.assertTrue(wait_for(lambda: nodes_named(game, "alert", "Koniec?")))
+            screen.keys("Return")
+            self.assertEqual(game.wait(timeout=10), 0, "Áno did not end the program")
+            self.assertEqual(protocol_errors(game), [])
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1], verbosity=2)
