@@ -83,9 +83,13 @@ AboutDialog::AboutDialog(platform::Registry& registry, platform::ProgramFiles& f
     setAttribute(Qt::WA_QuitOnClose, true);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(toPixels(about::clientWidth), toPixels(about::clientHeight));
+    // White, with the dark texts that go with it on every desktop theme: a dark theme's light
+    // texts would all but vanish on it.
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     white.setColor(QPalette::Button, Qt::white);
+    for (QPalette::ColorRole text : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        white.setColor(text, Qt::black);
     setPalette(white);
     setAutoFillBackground(true);
     const QFont dialogFont = aboutFont(AboutFont::Regular, font());
