@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QIcon>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace ui {
 
@@ -47,7 +48,12 @@ game::NoticeButton showNotice(QWidget* owner, const game::Notice& notice,
         button->setIcon(QIcon());
     if (answered)
         QObject::connect(&box, &QDialog::finished, answered);
+    const QPointer<QWidget> window = owner ? owner->window() : nullptr;
     const int pressed = box.exec();
+    // The keyboard goes back to the window that asked, as on Windows: a desktop would otherwise
+    // hand it to whichever window it likes, and About would no longer answer Escape.
+    if (window && window->isVisible())
+        window->activateWindow();
     if (notice.kind != game::NoticeKind::Question)
         return game::NoticeButton::Ok;
     return pressed == QMessageBox::Yes ? game::NoticeButton::Yes : game::NoticeButton::No;

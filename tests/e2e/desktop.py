@@ -73,6 +73,10 @@ class Desktop:
 
     def keys(self, window, *keys):
         self.run("xdotool", "windowactivate", "--sync", window)
+        self.keys_to_focus(*keys)
+
+    def keys_to_focus(self, *keys):
+        """Keys as the player types them: to whichever window has the keyboard."""
         for key in keys:
             self.run("xdotool", "key", "--clearmodifiers", key)
             time.sleep(0.1)

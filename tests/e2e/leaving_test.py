@@ -48,6 +48,21 @@ class LeavingTheGame(unittest.TestCase):
             screen.keys(screen.find_window("Koniec?"), "aacute")
             self.assertEqual(wait_for_exit(game), 0, "Á did not answer Áno")
 
+    def test_after_the_system_info_notice_escape_still_closes_about(self):
+        with desktop() as screen, program(screen, EXECUTABLE) as game:
+            window = screen.find_window("Bafík")
+            about = self.open_about(screen, window)
+            screen.keys(about, "alt+s")
+            screen.find_window("System info")
+            screen.keys_to_focus("Return")
+            deadline = time.monotonic() + 5
+            while "System info" in screen.visible_titles() and time.monotonic() < deadline:
+                time.sleep(0.1)
+            screen.keys_to_focus("Escape")
+            time.sleep(0.5)
+            self.assertNotIn("About Bafík", screen.visible_titles(), "Escape did not reach About")
+            self.assertIsNone(game.poll())
+
     def test_f10_opens_the_first_menu(self):
         with desktop() as screen, program(screen, EXECUTABLE):
             window = screen.find_window("Bafík")
