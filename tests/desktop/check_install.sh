@@ -1,5 +1,6 @@
 #!/bin/sh
-# An install into a temporary root puts every file where the desktop and Debian look for it.
+# An install into a temporary root puts every file where the desktop and Debian look for it,
+# and the menu entry names the program where it is.
 set -eu
 build=$1
 root=$(mktemp -d)
@@ -23,4 +24,11 @@ for size in 16 22 24 32 48 64 128 256; do
 done
 [ -x "$root/usr/games/bafik" ] || { echo "not executable: /usr/games/bafik"; missing=1; }
 gzip -t "$root/usr/share/man/man6/bafik.6.gz"
+
+# The menu entry passes its validator and starts the installed program by its full path.
+entry="$root/usr/share/applications/org.example.Bafik.desktop"
+out=$(desktop-file-validate "$entry" 2>&1) || { echo "$out"; missing=1; }
+[ -z "$out" ] || { echo "$out"; missing=1; }
+exec_line=$(sed -n 's/^Exec=//p' "$entry")
+[ "$exec_line" = /usr/games/bafik ] || { echo "the menu entry starts '$exec_line', not /usr/games/bafik"; missing=1; }
 exit $missing
