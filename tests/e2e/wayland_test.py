@@ -35,17 +35,27 @@ def clock_label(game):
     return found[0] if found else None
 
 
-def first_red_line(shot):
-    """The left end of the topmost horizontal red line of 20 pixels or more: the top edge of the
-    clock's frame, the topmost red frame of the window."""
+def first_line(shot, colour, length):
+    """The left end of the topmost horizontal line of this colour and at least this length."""
     pixels = shot.load()
     for y in range(shot.height):
         run = 0
         for x in range(shot.width):
-            run = run + 1 if pixels[x, y] == RED else 0
-            if run == 20:
-                return x - 19, y
+            run = run + 1 if pixels[x, y] == colour else 0
+            if run == length:
+                return x - length + 1, y
     return None
+
+
+def orange_title(shot):
+    """The middle and the top of About's title, the screen's only text in the design's orange."""
+    pixels = shot.load()
+    found = [(x, y) for y in range(shot.height) for x in range(shot.width)
+             if pixels[x, y] == (255, 128, 0)]
+    if len(found) < 50:
+        return None
+    xs = [x for x, _ in found]
+    return (min(xs) + max(xs)) // 2, min(y for _, y in found)
 
 
 class OnWayland(unittest.TestCase):
@@ -56,16 +66,17 @@ class OnWayland(unittest.TestCase):
         clock = wait_for(lambda: clock_label(game))
         self.assertIsNotNone(clock, "no clock label")
         place = clock.queryComponent().getExtents(1)  # relative to its window
-        line = wait_for(lambda: first_red_line(screen.screenshot()))
+        # The clock's frame is the window's topmost red line.
+        line = wait_for(lambda: first_line(screen.screenshot(), RED, 20))
         self.assertIsNotNone(line, "the clock's frame is not on screen")
         return line[0] - place.x, line[1] - place.y
 
-    def title_buttons(self, screen, origin):
+    def title_buttons(self, screen, origin, width):
         """The title bar's buttons, right to left, as columns of dark pixels at its right end."""
         shot = screen.screenshot()
         pixels = shot.load()
-        left, top = origin[0] + CLIENT[0] - 90, origin[1] - TITLE_BAR + 4
-        columns = [x for x in range(left, origin[0] + CLIENT[0])
+        left, top = origin[0] + width - 90, origin[1] - TITLE_BAR + 4
+        columns = [x for x in range(left, origin[0] + width)
                    if any(sum(pixels[x, y]) < 200 for y in range(top, origin[1] - 4))]
         buttons, start = [], None
         for previous, x in zip([None] + columns, columns):
@@ -107,7 +118,7 @@ class OnWayland(unittest.TestCase):
             self.assertEqual(requests(game, "set_max_size")[-1], size)
 
             # Qt's title bar shows a maximise box even on a window of fixed size.
-            buttons, title_y = self.title_buttons(screen, origin)
+            buttons, title_y = self.title_buttons(screen, origin, CLIENT[0])
             self.assertEqual(len(buttons), 3, f"close, maximise and minimise: {buttons}")
             screen.click(buttons[1], title_y)
             time.sleep(1)
@@ -125,6 +136,24 @@ class OnWayland(unittest.TestCase):
             self.assertEqual((frame.width, frame.height), (CLIENT[0], CLIENT[1] + 19))
             self.assertIsNone(game.poll(), f"the game ended: {protocol_errors(game)}")
             origin = self.window_origin(screen, game)
+
+            # About has the same title bar, above its orange title, which is centred on it.
+            screen.click(origin[0] + 62, origin[1] + 9)
+            screen.keys("a")
+            about = wait_for(lambda: nodes_named(game, "dialog", "About Bafík"))
+            self.assertTrue(about, "About did not open")
+            width = about[0].queryComponent().getExtents(1).width
+            title = wait_for(lambda: orange_title(screen.screenshot()))
+            self.assertIsNotNone(title, "About is not on screen")
+            corner = (title[0] - width // 2, title[1])
+            buttons, title_y = self.title_buttons(screen, corner, width)
+            self.assertEqual(len(buttons), 3, f"About's close, maximise and minimise: {buttons}")
+            screen.click(buttons[1], title_y)
+            time.sleep(1)
+            self.assertIsNone(game.poll(), f"the game ended: {protocol_errors(game)}")
+            self.assertEqual(orange_title(screen.screenshot()), title, "About moved or changed")
+            screen.keys("Escape")
+            self.assertTrue(wait_for(lambda: not nodes_named(game, "dialog", "About Bafík")))
 
             # A game at Ťažká from the menu, by mouse and keyboard; three hits, then a miss.
             screen.click(origin[0] + 20, origin[1] + 9)
