@@ -108,8 +108,12 @@ class OnWayland(unittest.TestCase):
         self.fail("no face came up")
 
     def test_the_fixed_window_stays_and_a_game_goes_to_its_end(self):
-        with weston_desktop() as screen, \
-                wayland_program(screen, EXECUTABLE, accessibility_env()) as game:
+        env = accessibility_env()
+        # Under the sanitizers: Qt 6.4's Wayland plugin leaves 848 bytes at exit, a bare QWidget
+        # as much as the game; the game's own leaks are looked for on X11 and offscreen.
+        if "ASAN_OPTIONS" in os.environ:
+            env["ASAN_OPTIONS"] = os.environ["ASAN_OPTIONS"] + ":detect_leaks=0"
+        with weston_desktop() as screen, wayland_program(screen, EXECUTABLE, env) as game:
             origin = self.window_origin(screen, game)
             self.assertEqual(requests(game, "set_app_id"), ['"org.example.Bafik"'])
             self.assertEqual(requests(game, "set_title")[-1], '"Bafík"')
