@@ -21,7 +21,7 @@ std::string utf8(const wchar_t* text)
     return out;
 }
 
-// The moment in the system's time zone, with the daylight-saving rule of its own year.
+// The moment in the system's time zone, summer or winter time as on that day.
 std::optional<SYSTEMTIME> localTime(std::time_t moment)
 {
     // FILETIME counts 100 ns from 1601-01-01, 11644473600 s before the Unix epoch.
@@ -30,10 +30,7 @@ std::optional<SYSTEMTIME> localTime(std::time_t moment)
     FILETIME utcFile{static_cast<DWORD>(ticks & 0xFFFFFFFF), static_cast<DWORD>(ticks >> 32)};
     SYSTEMTIME utc{};
     SYSTEMTIME local{};
-    DYNAMIC_TIME_ZONE_INFORMATION zone{};
-    if (!FileTimeToSystemTime(&utcFile, &utc)
-        || GetDynamicTimeZoneInformation(&zone) == TIME_ZONE_ID_INVALID
-        || !SystemTimeToTzSpecificLocalTimeEx(&zone, &utc, &local))
+    if (!FileTimeToSystemTime(&utcFile, &utc) || !SystemTimeToTzSpecificLocalTime(nullptr, &utc, &local))
         return std::nullopt;
     return local;
 }

@@ -2,6 +2,7 @@
 // the date short, for the moment in the local time zone: checked for fixed moments in zones away
 // from UTC, on both sides of daylight-saving changes, and in locales whose texts are not ASCII,
 // against the C library's own formatting of the same moment and against the texts written out.
+#include "clock_moments.h"
 #include "platform/local_clock.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,9 @@
 #include <string>
 
 namespace {
+
+using clock_moments::Moment;
+using clock_moments::moments;
 
 std::string safeName(std::string name)
 {
@@ -72,30 +76,6 @@ std::string wallClock(std::time_t moment)
     const ZoneAndLocale c("UTC0", "C");
     return strftimeText(moment, "%F %T");
 }
-
-// A moment and what a wall clock in the zone shows then.
-struct Moment {
-    const char* zone;
-    std::time_t utc;
-    const char* local; // %F %T in the zone
-    const char* why;
-};
-
-void PrintTo(const Moment& moment, std::ostream* out)
-{
-    *out << moment.zone << " at " << moment.utc << " (" << moment.local << ")";
-}
-
-constexpr std::array moments{
-    Moment{"Europe/Bratislava", 1729990620, "2024-10-27 02:57:00", "CEST, 3 minutes before the clocks go back"},
-    Moment{"Europe/Bratislava", 1729994220, "2024-10-27 02:57:00", "CET, the same hour once more"},
-    Moment{"Europe/Bratislava", 1729990805, "2024-10-27 02:00:05", "CET, just after the clocks went back"},
-    Moment{"Europe/Bratislava", 1711846799, "2024-03-31 01:59:59", "CET, the last second before summer time"},
-    Moment{"Europe/Bratislava", 1711846800, "2024-03-31 03:00:00", "CEST, summer time's first second"},
-    Moment{"Asia/Seoul", 1729965420, "2024-10-27 02:57:00", "KST, +9: the next day of UTC's"},
-    Moment{"Pacific/Auckland", 1727532000, "2024-09-29 03:00:00", "NZDT, +13: summer time's first second, the next day of UTC's"},
-    Moment{"America/St_Johns", 1729994220, "2024-10-26 23:27:00", "NDT, -2:30: the day before UTC's"},
-};
 
 constexpr std::array locales{"C", "sk_SK.UTF-8", "en_US.UTF-8", "el_GR.UTF-8", "ko_KR.UTF-8",
                              "ja_JP.UTF-8"};
