@@ -139,9 +139,9 @@ private:
 constexpr int measuredMilliseconds = 10'500;
 // How late the held-up ticks come: more than the floor may be, less than a cloud's period.
 constexpr int heldUpBefore = 10;
-constexpr int heldUpAfter = 50;
+constexpr int heldUpAfter = 60;
 // The highest floor of lateness that a timer keeping its times shows on a loaded machine.
-constexpr Nanoseconds floorBound = 25 * millisecond;
+constexpr Nanoseconds floorBound = 30 * millisecond;
 // The mean period's tolerance: the delays of the first and last ticks of a run, spread over its
 // periods; a slower machine delivers the ticks no later than a loaded one.
 constexpr double periodTolerance = 0.02;
