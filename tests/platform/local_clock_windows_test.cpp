@@ -1,6 +1,7 @@
 // The clock texts under Windows' own regional formats and time zone, for fixed moments, against
 // Windows' formatting of the same moment's wall-clock time in the locale named. The locale and the
-// zone are the process's own (Wine takes them from LANG and TZ), so one program runs per place.
+// zone are the process's own (Wine takes them from LANG and TZ), so the program runs once a place,
+// for that zone's moments.
 #include "clock_moments.h"
 #include "platform/local_clock.h"
 
@@ -51,8 +52,7 @@ class WindowsClockTexts : public ::testing::TestWithParam<Moment> {
 protected:
     void SetUp() override
     {
-        if (environment("TZ") != GetParam().zone)
-            GTEST_SKIP() << "this run is for the zone " << environment("TZ");
+        ASSERT_EQ(environment("TZ"), GetParam().zone) << "run with a --gtest_filter for its zone";
         std::array<wchar_t, LOCALE_NAME_MAX_LENGTH> user{};
         GetUserDefaultLocaleName(user.data(), static_cast<int>(user.size()));
         ASSERT_EQ(std::wstring(user.data()), locale_)
