@@ -4,6 +4,16 @@
 
 namespace platform {
 
+std::string localTimeText()
+{
+    return localTimeText(std::time(nullptr));
+}
+
+std::string localDateText()
+{
+    return localDateText(std::time(nullptr));
+}
+
 std::uint64_t clockSeed()
 {
     return static_cast<std::uint64_t>(

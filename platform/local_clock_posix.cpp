@@ -1,45 +1,43 @@
 // The clock texts from the C library, which takes the formats from LC_TIME.
 #include "local_clock.h"
 
+#include <iconv.h>
+
 #include <array>
-#include <ctime>
 #include <cwchar>
 
 namespace platform {
 
 namespace {
 
-// Wide text comes out of wcsftime in the locale's own encoding decoded, whatever that is,
-// so it is encoded to UTF-8 here rather than trusting the locale to be UTF-8.
+// Wide text comes out of wcsftime in the locale's own encoding decoded, whatever that is, so it
+// is encoded to UTF-8 by iconv rather than trusting the locale to be UTF-8.
 std::string utf8(std::wstring_view text)
 {
-    std::string out;
-    for (const wchar_t wide : text) {
-        const auto c = static_cast<char32_t>(wide);
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
+    const iconv_t converter = iconv_open("UTF-8", "WCHAR_T");
+    if (converter == reinterpret_cast<iconv_t>(-1))
+        return {};
+    // iconv takes a non-const input; it only reads it.
+    std::wstring in(text);
+    char* inPointer = reinterpret_cast<char*>(in.data());
+    std::size_t inLeft = in.size() * sizeof(wchar_t);
+    // At most four bytes a character.
+    std::string out(in.size() * 4, '\0');
+    char* outPointer = out.data();
+    std::size_t outLeft = out.size();
+    const std::size_t converted = iconv(converter, &inPointer, &inLeft, &outPointer, &outLeft);
+    iconv_close(converter);
+    if (converted == static_cast<std::size_t>(-1))
+        return {};
+    out.resize(out.size() - outLeft);
     return out;
 }
 
-std::string formatNow(const wchar_t* format)
+std::string format(std::time_t moment, const wchar_t* format)
 {
-    const std::time_t now = std::time(nullptr);
     std::tm local{};
-    localtime_r(&now, &local);
+    if (!localtime_r(&moment, &local))
+        return {};
     std::array<wchar_t, 128> buffer{};
     const std::size_t length = std::wcsftime(buffer.data(), buffer.size(), format, &local);
     return utf8(std::wstring_view(buffer.data(), length));
@@ -48,14 +46,14 @@ std::string formatNow(const wchar_t* format)
 } // namespace
 
 // %X and %x are the locale's time with seconds and its short date, never with a time zone.
-std::string localTimeText()
+std::string localTimeText(std::time_t moment)
 {
-    return formatNow(L"%X");
+    return format(moment, L"%X");
 }
 
-std::string localDateText()
+std::string localDateText(std::time_t moment)
 {
-    return formatNow(L"%x");
+    return format(moment, L"%x");
 }
 
 } // namespace platform
