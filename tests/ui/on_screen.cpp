@@ -7,9 +7,11 @@
 #include <QDir>
 #include <QLabel>
 #include <QPainter>
+#include <QStringList>
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
 #include <vector>
 
 namespace on_screen {
@@ -126,13 +128,15 @@ QImage backdrop(const QWidget* parent, std::initializer_list<Look> looks)
     return opaque;
 }
 
-int saved = 0;
-
-void save(const QImage& screen, const QImage& expected, const QRect& box)
+// Leaves the two sides of a difference where the one who reads the failure can look at them,
+// and says where.
+QString save(const QImage& screen, const QImage& expected)
 {
+    static int saved = 0;
     const QString stem = QDir::temp().filePath(QStringLiteral("on_screen-%1-").arg(++saved));
-    screen.copy(box).save(stem + QStringLiteral("screen.png"));
-    expected.copy(box).save(stem + QStringLiteral("expected.png"));
+    screen.save(stem + QStringLiteral("screen.png"));
+    expected.save(stem + QStringLiteral("expected.png"));
+    return stem + u'*';
 }
 
 QString describe(const Look& look)
@@ -158,12 +162,6 @@ QImage screenOf(const QWidget* window)
     QImage copy = image->convertToFormat(QImage::Format_RGB32);
     copy.setDevicePixelRatio(1.0);
     return copy;
-}
-
-QImage shownAt(const QWidget* control)
-{
-    const QImage screen = screenOf(control->window());
-    return screen.copy(boxInParent(control).translated(parentCorner(control->parentWidget())));
 }
 
 QString differences(std::initializer_list<Look> looks)
@@ -227,8 +225,7 @@ QString differences(std::initializer_list<Look> looks)
     for (const Look& look : looks)
         what.append(describe(look));
     const QRect box = theirs.boundingRect();
-    QImage screenPart = screen.copy(box.translated(corner));
-    save(screenPart, expected.convertToFormat(QImage::Format_RGB32).copy(box), screenPart.rect());
+    const QString files = save(screen.copy(box.translated(corner)), expected.copy(box));
     return QStringLiteral("%1 of %2 pixels differ from %3, within (%4, %5) to (%6, %7) of %8 (see %9)")
         .arg(unlike)
         .arg(compared)
@@ -237,8 +234,7 @@ QString differences(std::initializer_list<Look> looks)
         .arg(where.top())
         .arg(where.right())
         .arg(where.bottom())
-        .arg(parent->objectName())
-        .arg(QDir::temp().filePath(QStringLiteral("on_screen-%1-*.png").arg(saved)));
+        .arg(parent->objectName(), files);
 }
 
 QString backgroundOnly(const QWidget* window, const QRect& area)
@@ -250,21 +246,20 @@ QString backgroundOnly(const QWidget* window, const QRect& area)
     expected.fill(Qt::black);
     const_cast<QWidget*>(window)->render(&expected, QPoint(), QRegion(), QWidget::DrawWindowBackground);
     const QRect box = ui::PixelGrid(ratio).pixels(area).intersected(expected.rect());
+    if (box.isEmpty())
+        return QStringLiteral("no pixel to compare");
     int unlike = 0;
     for (int y = box.top(); y <= box.bottom(); ++y)
         for (int x = box.left(); x <= box.right(); ++x)
             if ((screen.pixel(x, y) & RGB_MASK) != (expected.pixel(x, y) & RGB_MASK))
                 ++unlike;
-    if (box.isEmpty())
-        return QStringLiteral("no pixel to compare");
     if (unlike == 0)
         return {};
-    save(screen, expected, box);
-    return QStringLiteral("%1 of %2 pixels of %3 are not its background (see %4)")
+    const QString files = save(screen.copy(box), expected.copy(box));
+    return QStringLiteral("%1 of %2 pixels of the %3 window are not its background (see %4)")
         .arg(unlike)
         .arg(box.width() * box.height())
-        .arg(window->objectName())
-        .arg(QDir::temp().filePath(QStringLiteral("on_screen-%1-*.png").arg(saved)));
+        .arg(window->metaObject()->className(), files);
 }
 
 } // namespace on_screen

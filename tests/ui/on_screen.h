@@ -50,7 +50,4 @@ inline QString differences(const Look& look)
 // background, drawn afresh without any of its controls. Empty when it does, as above.
 QString backgroundOnly(const QWidget* window, const QRect& area);
 
-// The screen pixels where the control stands, as the window's screen shows them now.
-QImage shownAt(const QWidget* control);
-
 } // namespace on_screen
