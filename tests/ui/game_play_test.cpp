@@ -26,6 +26,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <utility>
 #include <memory>
 #include <optional>
 
@@ -72,7 +73,9 @@ private slots:
     void init();
     void cleanup();
 
+    void startUpShowsWhatItWrote();
     void aGameAtHardPlayedWithMouseAndKeys();
+    void pauseAndResumeFromTheMenuShowTheirRemarks();
     void theHiddenFaceTakesNoClicks();
     void theFaceShowsThePictureDrawnForIt_data();
     void theFaceShowsThePictureDrawnForIt();
@@ -138,6 +141,27 @@ void GamePlay::cleanup()
     operations_.reset();
     window_.reset();
     game_.reset();
+}
+
+// Before any game: the scores, the difficulty, the clock, the maker's texts and one of the
+// greetings, read from the screen.
+void GamePlay::startUpShowsWhatItWrote()
+{
+    for (auto [name, caption] : {std::pair{"Label1", "Skóre: 0"}, {"Label2", "Naj skóre: 0"},
+                                 {"Label5", "Na obt: žiadnu"}, {"Label8", "Obtiažnosť: ???"},
+                                 {"Label3", "05:12:09"}, {"Label4", "25.12.2026"},
+                                 {"Label6", "© Kvak 2004"}, {"Label7", "example.org"}})
+        QVERIFY_ON_SCREEN({control(name), caption});
+    QStringList greetings;
+    for (const char* greeting : {"Čo nehráš? Klikni na Hra/Nová hra a hraj :)!",
+                                 "Stačí klik na Hra/Nová hra a vybrať obtiaž.",
+                                 "No tak sa pusti do hrania...", "Vítam ťa v hre Bafík!",
+                                 "Tu sa budú zobrazovať iba dôležité hlášky :)."})
+        if (on_screen::differences({control("lblInfo"), greeting}).isEmpty())
+            greetings.append(QString::fromUtf8(greeting));
+    QCOMPARE(greetings.size(), 1);
+    QVERIFY_ON_SCREEN({control("bafo"), Nothing{}});
+    QVERIFY_ON_SCREEN({{control("lblPauza2"), Nothing{}}, {control("lblPauza"), Nothing{}}});
 }
 
 // Every draw gives r = 0.25: the face always at (96, 132) px with the first face picture, and
@@ -234,6 +258,28 @@ void GamePlay::aGameAtHardPlayedWithMouseAndKeys()
     // Ctrl+P does nothing outside a game.
     QTest::keyClick(window_.get(), Qt::Key_P, Qt::ControlModifier);
     QVERIFY_ON_SCREEN({{control("lblPauza2"), Nothing{}}, {pause, Nothing{}}});
+}
+
+// Ctrl+P twice: the pause remark and the caption, then the resume remark, the face back where
+// it was and the caption gone. Every draw gives r = 0.25.
+void GamePlay::pauseAndResumeFromTheMenuShowTheirRemarks()
+{
+    random_->fixEveryDraw(0.25f);
+    const QPixmap neutral = ui::picture(QStringLiteral("neutral.png"));
+    window_->findChild<QAction*>(QStringLiteral("mnuLahka"))->trigger();
+    auto* face = control<ui::PictureBox>("bafo");
+    QTRY_VERIFY(face->isVisible());
+    QVERIFY_ON_SCREEN({control("lblInfo"), "Hraj ako len dokážeš."});
+    QTest::keyClick(window_.get(), Qt::Key_P, Qt::ControlModifier);
+    QVERIFY_ON_SCREEN({control("lblInfo"), "Pauza? Akože ti si čo myslíš? Veď hraj!"});
+    QVERIFY_ON_SCREEN({{control("lblPauza2"), "Pauza"}, {control("lblPauza"), "Pauza"}});
+    QVERIFY_ON_SCREEN({face, Nothing{}});
+    QTest::keyClick(window_.get(), Qt::Key_P, Qt::ControlModifier);
+    QVERIFY_ON_SCREEN({control("lblInfo"), "Hraj ako len dokážeš."});
+    QVERIFY_ON_SCREEN({{control("lblPauza2"), Nothing{}}, {control("lblPauza"), Nothing{}}});
+    QVERIFY_ON_SCREEN({face, neutral});
+    QVERIFY_ON_SCREEN({control("Label3"), Nothing{}});
+    QVERIFY_ON_SCREEN({control("Label4"), Nothing{}});
 }
 
 void GamePlay::theHiddenFaceTakesNoClicks()
