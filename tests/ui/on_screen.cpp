@@ -12,17 +12,12 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace on_screen {
 
 namespace {
-
-// A repaint that is due comes with the window's next frame, a few milliseconds on.
-void letRepaintsCome()
-{
-    QTest::qWait(40);
-}
 
 qreal ratioOf(const QWidget* widget)
 {
@@ -151,17 +146,30 @@ QString describe(const Look& look)
 
 } // namespace
 
+// A repaint that is due comes with the window's next frame, a few milliseconds on, or later on
+// a busy machine: the screen is read once it has stood still for a while.
 QImage screenOf(const QWidget* window)
 {
-    letRepaintsCome();
-    QBackingStore* store = window->backingStore();
-    const auto* image = store ? dynamic_cast<const QImage*>(store->paintDevice()) : nullptr;
-    if (!image)
-        qFatal("the window %s has no backing store image: not on the offscreen platform?",
-               qPrintable(window->objectName()));
-    QImage copy = image->convertToFormat(QImage::Format_RGB32);
-    copy.setDevicePixelRatio(1.0);
-    return copy;
+    // The backing store may make its image anew as it goes: it is asked for it at each look.
+    const auto look = [window] {
+        QBackingStore* store = window->backingStore();
+        const auto* image = store ? dynamic_cast<const QImage*>(store->paintDevice()) : nullptr;
+        if (!image)
+            qFatal("the window %s has no backing store image: not on the offscreen platform?",
+                   qPrintable(window->objectName()));
+        return image->convertToFormat(QImage::Format_RGB32);
+    };
+    QTest::qWait(40);
+    QImage shot = look();
+    for (int looks = 0; looks < 20; ++looks) {
+        QTest::qWait(20);
+        QImage again = look();
+        if (again == shot)
+            break;
+        shot = std::move(again);
+    }
+    shot.setDevicePixelRatio(1.0);
+    return shot;
 }
 
 QString differences(std::initializer_list<Look> looks)
