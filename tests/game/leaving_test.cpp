@@ -110,9 +110,7 @@ TEST_F(Leaving, TheMakersLabelsTellWhoMadeTheGameAndWhere)
 
     ASSERT_EQ(window.notices.size(), 2u);
     EXPECT_EQ(window.notices[0], (Notice{"© Ján Vzorový, Kvak 2004", "© Kvak", NoticeKind::Information}));
-    EXPECT_EQ(window.notices[1].title, "example.org");
-    EXPECT_NE(window.notices[1].text.find("Kvak"), std::string::npos);
-    EXPECT_NE(window.notices[1].text.find("example.org"), std::string::npos);
+    // Its text and title, whole, are in texts_test.cpp.
     EXPECT_EQ(window.notices[1].kind, NoticeKind::Information);
 }
 

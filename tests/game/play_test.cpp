@@ -1,5 +1,7 @@
 // A game, end to end: starting at a difficulty, the face and its hits, the countdown and the
 // game over, the best score, and pause and resume — with every random draw scripted.
+#include "expected_texts.h"
+
 #include "support/fake_clock_texts.h"
 #include "support/fake_window.h"
 #include "support/scripted_random.h"
@@ -333,8 +335,22 @@ enum class Pool { Start, Closing, Pause, Resume };
 struct Remark {
     Pool pool;
     int number;
-    const char* text;
 };
+
+// The remark of that number, from the table of the game's texts; the third start remark is the
+// difficulty's own, here Stredná's.
+const std::string& textOf(const Remark& remark)
+{
+    const auto number = static_cast<std::size_t>(remark.number);
+    switch (remark.pool) {
+    case Pool::Start:
+        return number == 2 ? expected::difficulties[1].startRemark : expected::startRemarks.at(number);
+    case Pool::Closing: return expected::closingRemarks.at(number);
+    case Pool::Pause: return expected::pauseRemarks.at(number);
+    case Pool::Resume: return expected::resumeRemarks.at(number);
+    }
+    throw std::logic_error("no such pool");
+}
 
 void PrintTo(const Remark& remark, std::ostream* out)
 {
@@ -368,30 +384,29 @@ TEST_P(Remarks, EachNumberShowsItsRemark)
         pauseFromMenu(remark.number);
         break;
     }
-    EXPECT_EQ(window.caption(Control::lblInfo), remark.text);
+    EXPECT_EQ(window.caption(Control::lblInfo), textOf(remark));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     EveryPool, Remarks,
     ::testing::Values(
-        // The third start remark is the difficulty's own.
-        Remark{Pool::Start, 0, "No tak klikaj až sa uklikáš :)..."},
-        Remark{Pool::Start, 1, "Hraj ako len dokážeš."},
-        Remark{Pool::Start, 2, "Prekonaj svoje naj skóre!"},
-        Remark{Pool::Start, 3, "Vidím, že ťa to baví :)..."},
-        Remark{Pool::Closing, 0, "Čo nehráš? Klikni na Hra/Nová hra a hraj :)!"},
-        Remark{Pool::Closing, 1, "Skús prekonať naj skóre a hraj znova :)."},
-        Remark{Pool::Closing, 2, "Stačí klik na Hra/Nová hra a vybrať obtiaž."},
-        Remark{Pool::Closing, 3, "No tak sa pusti znova do hrania..."},
-        Remark{Pool::Closing, 4, "Vidím, že ťa to baví :)..."},
-        Remark{Pool::Pause, 0, "Fuj, iba padavky potrebujú pauzu :)!"},
-        Remark{Pool::Pause, 1, "Pauza? Akože ti si čo myslíš? Veď hraj!"},
-        Remark{Pool::Pause, 2, "Klikni na nápis Pauza pre pokračovanie v hre."},
-        Remark{Pool::Pause, 3, "Tak teraz si nachvíľu oddýchni :)..."},
-        Remark{Pool::Resume, 0, "No tak klikaj až sa uklikáš :)..."},
-        Remark{Pool::Resume, 1, "Hraj ako len dokážeš."},
-        Remark{Pool::Resume, 2, "Prekonaj svoje naj skóre!"},
-        Remark{Pool::Resume, 3, "Vidím, že ťa to baví :)..."}));
+        Remark{Pool::Start, 0},
+        Remark{Pool::Start, 1},
+        Remark{Pool::Start, 2},
+        Remark{Pool::Start, 3},
+        Remark{Pool::Closing, 0},
+        Remark{Pool::Closing, 1},
+        Remark{Pool::Closing, 2},
+        Remark{Pool::Closing, 3},
+        Remark{Pool::Closing, 4},
+        Remark{Pool::Pause, 0},
+        Remark{Pool::Pause, 1},
+        Remark{Pool::Pause, 2},
+        Remark{Pool::Pause, 3},
+        Remark{Pool::Resume, 0},
+        Remark{Pool::Resume, 1},
+        Remark{Pool::Resume, 2},
+        Remark{Pool::Resume, 3}));
 
 TEST_F(Play, TheCaptionResumesWithoutARemarkOrADraw)
 {

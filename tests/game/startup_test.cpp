@@ -1,5 +1,7 @@
 // Start-up: the window is filled, the clouds are placed and given their wind, and a greeting
 // is written, with the nine random draws always in the same order.
+#include "expected_texts.h"
+
 #include "support/fake_clock_texts.h"
 #include "support/fake_window.h"
 #include "support/scripted_random.h"
@@ -134,24 +136,19 @@ TEST_F(StartUp, LeavesTheRestAsDesigned)
     EXPECT_FALSE(touchesAnotherTimer);
 }
 
-class Greeting : public StartUp, public ::testing::WithParamInterface<std::pair<int, const char*>> {
-};
+class Greeting : public StartUp, public ::testing::WithParamInterface<int> {};
 
 TEST_P(Greeting, IsTheOneOfTheDrawnNumber)
 {
     int lefts[] = {0, 0, 0};
-    scriptLoad(lefts, {0, {1, 1, 1}, 3000}, GetParam().first);
+    scriptLoad(lefts, {0, {1, 1, 1}, 3000}, GetParam());
     game.load();
 
-    EXPECT_EQ(window.caption(Control::lblInfo), GetParam().second);
+    EXPECT_EQ(window.caption(Control::lblInfo), expected::greetings.at(static_cast<std::size_t>(GetParam())));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     EveryNumber, Greeting,
-    ::testing::Values(std::pair{0, "Čo nehráš? Klikni na Hra/Nová hra a hraj :)!"},
-                      std::pair{1, "Stačí klik na Hra/Nová hra a vybrať obtiaž."},
-                      std::pair{2, "No tak sa pusti do hrania..."},
-                      std::pair{3, "Vítam ťa v hre Bafík!"},
-                      std::pair{4, "Tu sa budú zobrazovať iba dôležité hlášky :)."}));
+    ::testing::Range(0, 5));
 
 } // namespace

@@ -1,6 +1,8 @@
-// The About dialog: built as designed, one at a time, built anew after OKej, and its
+// The About dialog: built as designed, its texts and pictures read from the screen, one at a
+// time and brought to the front when chosen again, built anew after OKej, and its
 // system-information button says so when the tool is not to be found.
 #include "notice_answer.h"
+#include "on_screen.h"
 
 #include "game/game.h"
 #include "game/seeded_random.h"
@@ -19,6 +21,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
+
+#include <utility>
 
 #include <memory>
 
@@ -132,6 +137,9 @@ void AboutDialogTest::design()
     QVERIFY(label);
     QCOMPARE(label->geometry(), geometry);
     QCOMPARE(label->text(), text);
+    QVERIFY(QTest::qWaitForWindowExposed(about));
+    const QString unlike = on_screen::differences({label, text});
+    QVERIFY2(unlike.isEmpty(), qPrintable(unlike));
     QCOMPARE(QFontInfo(label->font()).family(), QStringLiteral("Tahoma"));
     QCOMPARE(label->font().pixelSize(), pixels);
     QCOMPARE(label->font().bold(), bold);
@@ -168,11 +176,17 @@ void AboutDialogTest::theDialogItself()
     QCOMPARE(sysInfo->geometry(), QRect(248, 176, 83, 23));
     QCOMPARE(sysInfo->text(), QStringLiteral("&System Info"));
     QCOMPARE(QApplication::focusWidget(), ok);
-    for (const char* name : {"picIcon", "Picture1"}) {
+    // The building and the smiley, each in its sunken box, on the screen.
+    for (auto [name, picture] : {std::pair{"picIcon", "building.png"}, {"Picture1", "smiley.png"}}) {
         auto* box = about->findChild<QLabel*>(name);
         QCOMPARE(box->size(), QSize(36, 36));
         QCOMPARE(box->pixmap().deviceIndependentSize().toSize(), QSize(32, 32));
+        const QString unlike = on_screen::differences({box, ui::picture(QString::fromUtf8(picture))});
+        QVERIFY2(unlike.isEmpty(), qPrintable(unlike));
     }
+    // The two pictures differ, so the screen tells which one is shown.
+    QVERIFY(!on_screen::differences({about->findChild<QLabel*>("picIcon"), ui::picture("smiley.png")})
+                 .isEmpty());
     // The etched separator: mid grey just above light grey.
     const QImage shot = about->grab().toImage();
     QCOMPARE(shot.pixelColor(100, 127), QColor(128, 128, 128));
@@ -242,13 +256,32 @@ void AboutDialogTest::theNoteLinesStandApartAsOnWindows()
                             "lebo tie narábajú s časovačmi Visual Basicu inak."));
 }
 
+// Chosen again while open, the one About comes to the front: the window system is asked to
+// raise it (the offscreen platform keeps no stacking order of its own, and says so when asked)
+// and it takes the keyboard, with its title on the screen.
 void AboutDialogTest::thereIsNeverASecondOne()
 {
     QDialog* first = openAbout();
     QVERIFY(first);
+    QVERIFY(QTest::qWaitForWindowActive(first));
     window_->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), window_.get());
+
+    static int raises = 0;
+    raises = 0;
+    const auto previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&,
+                                                    const QString& message) {
+        if (message.contains(QLatin1String("does not support raise()")))
+            ++raises;
+    });
     operations_->showAbout();
+    qInstallMessageHandler(previous);
     QCOMPARE(aboutDialogs(), QList<QDialog*>{first});
+    QCOMPARE(raises, 1);
+    QTRY_COMPARE(QApplication::activeWindow(), first);
+    QVERIFY(first->windowHandle()->isExposed());
+    const QString unlike = on_screen::differences({first->findChild<QLabel*>("lblTitle"), "Bafík"});
+    QVERIFY2(unlike.isEmpty(), qPrintable(unlike));
 }
 
 void AboutDialogTest::okejClosesItAndTheNextOneIsBuiltAnew()

@@ -1,7 +1,9 @@
 // A game on the real window, played through real input: the menu, mouse clicks on the face and
-// the pause caption, Ctrl+P, and the game-over box answered; the face shows the picture drawn for
-// it — and the clouds moved on Qt.
+// the pause caption, Ctrl+P, and the game-over box answered; what the player sees is read from
+// the screen after every change (on_screen.h): the captions, the face with the picture drawn for
+// it, the clock and the pause caption shown and hidden — and the clouds moved on Qt.
 #include "notice_answer.h"
+#include "on_screen.h"
 
 #include "game/game.h"
 #include "game/seeded_random.h"
@@ -10,7 +12,6 @@
 #include "ui/game_window_operations.h"
 #include "ui/picture_box.h"
 #include "ui/pictures.h"
-#include "ui/system_clock_texts.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -25,10 +26,19 @@
 #include <QTimer>
 
 #include <functional>
+#include <utility>
 #include <memory>
 #include <optional>
 
 using game::Control;
+using on_screen::Nothing;
+
+// The controls show these looks on the screen, every pixel.
+#define QVERIFY_ON_SCREEN(...)                                                                   \
+    do {                                                                                         \
+        const QString unlike = on_screen::differences(__VA_ARGS__);                              \
+        QVERIFY2(unlike.isEmpty(), qPrintable(unlike));                                          \
+    } while (false)
 
 namespace {
 
@@ -43,21 +53,15 @@ private:
     std::optional<float> fixed_;
 };
 
-// How many of the picture's opaque pixels the shot shows in another colour; where the picture is
-// transparent, the photograph below shows through.
-int pixelsUnlike(const QImage& shot, const QPixmap& picture)
-{
-    const QImage expected = picture.toImage().convertToFormat(QImage::Format_ARGB32);
-    int unlike = 0;
-    for (int y = 0; y < expected.height(); ++y)
-        for (int x = 0; x < expected.width(); ++x) {
-            const QRgb pixel = expected.pixel(x, y);
-            if (qAlpha(pixel) == 255
-                && (!shot.valid(x, y) || (shot.pixel(x, y) & RGB_MASK) != (pixel & RGB_MASK)))
-                ++unlike;
-        }
-    return unlike;
-}
+// A clock that stands where the test sets it, so that the screen can be read against it.
+class SetClock : public game::ClockTexts {
+public:
+    std::string timeText() override { return time; }
+    std::string dateText() override { return date; }
+
+    std::string time = "05:12:09";
+    std::string date = "25.12.2026";
+};
 
 } // namespace
 
@@ -69,10 +73,13 @@ private slots:
     void init();
     void cleanup();
 
+    void startUpShowsWhatItWrote();
     void aGameAtHardPlayedWithMouseAndKeys();
+    void pauseAndResumeFromTheMenuShowTheirRemarks();
     void theHiddenFaceTakesNoClicks();
     void theFaceShowsThePictureDrawnForIt_data();
     void theFaceShowsThePictureDrawnForIt();
+    void eachHitShowsTheFacesNewPicture();
     void okAndAtOnceAMenuItemLeaveTheGameOverWhole_data();
     void okAndAtOnceAMenuItemLeaveTheGameOverWhole();
     void f10OpensTheFirstMenuAndItsLettersStartAGame();
@@ -91,14 +98,20 @@ private:
         return widget;
     }
     QString caption(const char* name) const { return control<QLabel>(name)->text(); }
-    // Answers the next modal box from inside its own event loop, where exec() waits.
+    // Sets the clock, and lets the clock's timer (900 ms) read it.
+    void setClock(const char* time, const char* date)
+    {
+        clock_->time = time;
+        clock_->date = date;
+        QTest::qWait(1000);
+    }
 
     platform::SystemRegistry registry_;
     platform::SystemProgramFiles files_;
     std::unique_ptr<ui::GameWindow> window_;
     std::unique_ptr<ui::GameWindowOperations> operations_;
     std::unique_ptr<FixableRandom> random_;
-    std::unique_ptr<ui::SystemClockTexts> clock_;
+    std::unique_ptr<SetClock> clock_;
     std::unique_ptr<game::Game> game_;
 };
 
@@ -112,12 +125,15 @@ void GamePlay::init()
     window_ = std::make_unique<ui::GameWindow>();
     operations_ = std::make_unique<ui::GameWindowOperations>(*window_, registry_, files_);
     random_ = std::make_unique<FixableRandom>();
-    clock_ = std::make_unique<ui::SystemClockTexts>();
+    clock_ = std::make_unique<SetClock>();
     game_ = std::make_unique<game::Game>(*operations_, *random_, *clock_);
     window_->setEvents(*game_);
     game_->load();
     window_->show();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    // Clear skies: the clouds drift over the labels at the top, and repaint them as they pass.
+    for (Control cloud : {Control::oblak1, Control::oblak2, Control::oblak3})
+        operations_->setLeft(cloud, -20000);
 }
 
 void GamePlay::cleanup()
@@ -127,28 +143,68 @@ void GamePlay::cleanup()
     game_.reset();
 }
 
+// Before any game: the scores, the difficulty, the clock, the maker's texts and one of the
+// greetings, read from the screen.
+void GamePlay::startUpShowsWhatItWrote()
+{
+    for (auto [name, caption] : {std::pair{"Label1", "Skóre: 0"}, {"Label2", "Naj skóre: 0"},
+                                 {"Label5", "Na obt: žiadnu"}, {"Label8", "Obtiažnosť: ???"},
+                                 {"Label3", "05:12:09"}, {"Label4", "25.12.2026"},
+                                 {"Label6", "© Kvak 2004"}, {"Label7", "example.org"}})
+        QVERIFY_ON_SCREEN({control(name), caption});
+    QStringList greetings;
+    for (const char* greeting : {"Čo nehráš? Klikni na Hra/Nová hra a hraj :)!",
+                                 "Stačí klik na Hra/Nová hra a vybrať obtiaž.",
+                                 "No tak sa pusti do hrania...", "Vítam ťa v hre Bafík!",
+                                 "Tu sa budú zobrazovať iba dôležité hlášky :)."})
+        if (on_screen::differences({control("lblInfo"), greeting}).isEmpty())
+            greetings.append(QString::fromUtf8(greeting));
+    QCOMPARE(greetings.size(), 1);
+    QVERIFY_ON_SCREEN({control("bafo"), Nothing{}});
+    QVERIFY_ON_SCREEN({{control("lblPauza2"), Nothing{}}, {control("lblPauza"), Nothing{}}});
+}
+
+// Every draw gives r = 0.25: the face always at (96, 132) px with the first face picture, and
+// the second remark of each list.
 void GamePlay::aGameAtHardPlayedWithMouseAndKeys()
 {
+    random_->fixEveryDraw(0.25f);
+    const QPixmap neutral = ui::picture(QStringLiteral("neutral.png"));
     window_->findChild<QAction*>(QStringLiteral("mnuTazka"))->trigger();
     auto* face = control<ui::PictureBox>("bafo");
     QTRY_VERIFY(face->isVisible());
-    QCOMPARE(caption("Label8"), QStringLiteral("Obtiažnosť: ťažká"));
-    QVERIFY(!control("Label3")->isVisible());
-    // The first face waits: no countdown before the first hit.
-    QTest::qWait(900);
-    QVERIFY(face->isVisible());
+    QVERIFY_ON_SCREEN({face, neutral});
+    QVERIFY_ON_SCREEN({control("Label8"), "Obtiažnosť: ťažká"});
+    QVERIFY_ON_SCREEN({control("Label1"), "Skóre: 0"});
+    QVERIFY_ON_SCREEN({control("lblInfo"), "Hraj ako len dokážeš."});
+    QVERIFY_ON_SCREEN({control("Label3"), Nothing{}});
+    QVERIFY_ON_SCREEN({control("Label4"), Nothing{}});
+    // The first face waits: no countdown before the first hit. Hidden, the clock shows nothing
+    // while it goes on.
+    clock_->time = "05:12:10";
+    QTest::qWait(1000);
+    QVERIFY_ON_SCREEN({face, neutral});
+    QVERIFY_ON_SCREEN({control("Label3"), Nothing{}});
 
     QTest::mouseClick(face, Qt::LeftButton, {}, QPoint(16, 16));
-    QCOMPARE(caption("Label1"), QStringLiteral("Skóre: 1"));
+    QVERIFY_ON_SCREEN({control("Label1"), "Skóre: 1"});
     QTRY_VERIFY(face->isVisible());
+    QVERIFY_ON_SCREEN({face, neutral});
     QTest::mouseClick(face, Qt::LeftButton, {}, QPoint(2, 30));
-    QCOMPARE(caption("Label1"), QStringLiteral("Skóre: 2"));
+    QVERIFY_ON_SCREEN({control("Label1"), "Skóre: 2"});
+    QTRY_VERIFY(face->isVisible());
 
     QTest::keyClick(window_.get(), Qt::Key_P, Qt::ControlModifier);
     auto* pause = control<QLabel>("lblPauza");
-    QVERIFY(pause->isVisible());
-    QVERIFY(control("lblPauza2")->isVisible());
-    QVERIFY(control("Label3")->isVisible());
+    // The red caption over its dark red shadow.
+    QVERIFY_ON_SCREEN({{control("lblPauza2"), "Pauza"}, {pause, "Pauza"}});
+    QVERIFY_ON_SCREEN({face, Nothing{}});
+    QVERIFY_ON_SCREEN({control("lblInfo"), "Pauza? Akože ti si čo myslíš? Veď hraj!"});
+    // The clock is back, and goes on.
+    QVERIFY_ON_SCREEN({control("Label3"), "05:12:10"});
+    QVERIFY_ON_SCREEN({control("Label4"), "25.12.2026"});
+    setClock("05:12:11", "25.12.2026");
+    QVERIFY_ON_SCREEN({control("Label3"), "05:12:11"});
     QCOMPARE(window_->findChild<QAction*>(QStringLiteral("mnuPauza"))->text(),
              QStringLiteral("Pokračovať"));
     // Paused, the countdown cannot end the game.
@@ -157,7 +213,7 @@ void GamePlay::aGameAtHardPlayedWithMouseAndKeys()
 
     QString noticeText, noticeTitle;
     QMessageBox::Icon noticeIcon = QMessageBox::NoIcon;
-    QString scoreBehindTheNotice;
+    QStringList behindTheNotice;
     QWidget* noticeOwner = nullptr;
     QStringList noticeButtons;
     // Only read inside the box: a failure there would leave it waiting for an answer.
@@ -165,14 +221,20 @@ void GamePlay::aGameAtHardPlayedWithMouseAndKeys()
         noticeText = box->text();
         noticeTitle = box->windowTitle();
         noticeIcon = box->icon();
-        scoreBehindTheNotice = caption("Label2");
+        // Behind the notice the game stands as it ended.
+        behindTheNotice = QStringList{on_screen::differences({control("Label1"), "Skóre: 2"}),
+                                      on_screen::differences({control("Label2"), "Naj skóre: 0"}),
+                                      on_screen::differences({control("Label8"), "Obtiažnosť: ťažká"})};
         noticeOwner = box->parentWidget();
         for (QAbstractButton* button : box->buttons())
             noticeButtons.append(button->text());
         QTest::keyClick(box, Qt::Key_Enter);
     });
     QTest::mouseClick(pause, Qt::LeftButton, {}, QPoint(20, 20));
-    QVERIFY(!pause->isVisible());
+    QVERIFY_ON_SCREEN({{control("lblPauza2"), Nothing{}}, {pause, Nothing{}}});
+    QVERIFY_ON_SCREEN({control("Label3"), Nothing{}});
+    // Resumed by the caption: no remark.
+    QVERIFY_ON_SCREEN({control("lblInfo"), "Pauza? Akože ti si čo myslíš? Veď hraj!"});
     QTRY_COMPARE_WITH_TIMEOUT(caption("Label8"), QStringLiteral("Obtiažnosť: ???"), 3000);
 
     QCOMPARE(noticeOwner, window_.get());
@@ -181,24 +243,52 @@ void GamePlay::aGameAtHardPlayedWithMouseAndKeys()
     QCOMPARE(noticeText, QStringLiteral("Nestihol si trafiť bafo! Získal si skóre: 2 a prekonal si "
                                         "tým najlepšie skóre."));
     QCOMPARE(noticeIcon, QMessageBox::Information);
-    QCOMPARE(scoreBehindTheNotice, QStringLiteral("Naj skóre: 0"));
-    QCOMPARE(caption("Label2"), QStringLiteral("Naj skóre: 2"));
-    QCOMPARE(caption("Label5"), QStringLiteral("Na obt: ťažkú"));
-    QVERIFY(!face->isVisible());
-    QVERIFY(control("Label3")->isVisible());
+    QCOMPARE(behindTheNotice, (QStringList{QString(), QString(), QString()}));
+    QVERIFY_ON_SCREEN({control("Label8"), "Obtiažnosť: ???"});
+    QVERIFY_ON_SCREEN({control("Label1"), "Skóre: 2"});
+    QVERIFY_ON_SCREEN({control("Label2"), "Naj skóre: 2"});
+    QVERIFY_ON_SCREEN({control("Label5"), "Na obt: ťažkú"});
+    QVERIFY_ON_SCREEN({control("lblInfo"), "Skús prekonať naj skóre a hraj znova :)."});
+    QVERIFY_ON_SCREEN({face, Nothing{}});
+    setClock("23:59:59", "26.12.2026");
+    QVERIFY_ON_SCREEN({control("Label3"), "23:59:59"});
+    QVERIFY_ON_SCREEN({control("Label4"), "26.12.2026"});
     QVERIFY(operations_->isEnabled(Control::mnuStart));
     QVERIFY(!operations_->isEnabled(Control::mnuPauza));
     // Ctrl+P does nothing outside a game.
     QTest::keyClick(window_.get(), Qt::Key_P, Qt::ControlModifier);
-    QVERIFY(!pause->isVisible());
+    QVERIFY_ON_SCREEN({{control("lblPauza2"), Nothing{}}, {pause, Nothing{}}});
+}
+
+// Ctrl+P twice: the pause remark and the caption, then the resume remark, the face back where
+// it was and the caption gone. Every draw gives r = 0.25.
+void GamePlay::pauseAndResumeFromTheMenuShowTheirRemarks()
+{
+    random_->fixEveryDraw(0.25f);
+    const QPixmap neutral = ui::picture(QStringLiteral("neutral.png"));
+    window_->findChild<QAction*>(QStringLiteral("mnuLahka"))->trigger();
+    auto* face = control<ui::PictureBox>("bafo");
+    QTRY_VERIFY(face->isVisible());
+    QVERIFY_ON_SCREEN({control("lblInfo"), "Hraj ako len dokážeš."});
+    QTest::keyClick(window_.get(), Qt::Key_P, Qt::ControlModifier);
+    QVERIFY_ON_SCREEN({control("lblInfo"), "Pauza? Akože ti si čo myslíš? Veď hraj!"});
+    QVERIFY_ON_SCREEN({{control("lblPauza2"), "Pauza"}, {control("lblPauza"), "Pauza"}});
+    QVERIFY_ON_SCREEN({face, Nothing{}});
+    QTest::keyClick(window_.get(), Qt::Key_P, Qt::ControlModifier);
+    QVERIFY_ON_SCREEN({control("lblInfo"), "Hraj ako len dokážeš."});
+    QVERIFY_ON_SCREEN({{control("lblPauza2"), Nothing{}}, {control("lblPauza"), Nothing{}}});
+    QVERIFY_ON_SCREEN({face, neutral});
+    QVERIFY_ON_SCREEN({control("Label3"), Nothing{}});
+    QVERIFY_ON_SCREEN({control("Label4"), Nothing{}});
 }
 
 void GamePlay::theHiddenFaceTakesNoClicks()
 {
     auto* playfield = window_->centralWidget();
     QTest::mouseClick(playfield, Qt::LeftButton, {}, QPoint(400, 208));
-    QCOMPARE(caption("Label1"), QStringLiteral("Skóre: 0"));
-    QVERIFY(!operations_->isVisible(Control::lblPauza));
+    QVERIFY_ON_SCREEN({control("Label1"), "Skóre: 0"});
+    QVERIFY_ON_SCREEN({control("bafo"), Nothing{}});
+    QVERIFY_ON_SCREEN({{control("lblPauza2"), Nothing{}}, {control("lblPauza"), Nothing{}}});
 }
 
 void GamePlay::theFaceShowsThePictureDrawnForIt_data()
@@ -206,11 +296,12 @@ void GamePlay::theFaceShowsThePictureDrawnForIt_data()
     QTest::addColumn<float>("draw");
     QTest::addColumn<QString>("drawn");
     QTest::addColumn<QString>("other");
-    // The face's draw of two numbers: 0 is Image1, 1 is Image2.
-    QTest::newRow("Image1") << 0.25f << "Image1" << "Image2";
-    QTest::newRow("Image2") << 0.75f << "Image2" << "Image1";
+    // The face's draw of two numbers: 0 is Image1, the neutral face; 1 is Image2, the smiley.
+    QTest::newRow("Image1") << 0.25f << "neutral.png" << "smiley.png";
+    QTest::newRow("Image2") << 0.75f << "smiley.png" << "neutral.png";
 }
 
+// Both at the start of a game and after a hit, on the screen.
 void GamePlay::theFaceShowsThePictureDrawnForIt()
 {
     QFETCH(float, draw);
@@ -220,12 +311,29 @@ void GamePlay::theFaceShowsThePictureDrawnForIt()
     window_->findChild<QAction*>(QStringLiteral("mnuLahka"))->trigger();
     auto* face = control<ui::PictureBox>("bafo");
     QTRY_VERIFY(face->isVisible());
+    QVERIFY_ON_SCREEN({face, ui::picture(drawn)});
+    // The two pictures differ where they are opaque, so the screen tells which one is shown.
+    QVERIFY(!on_screen::differences({face, ui::picture(other)}).isEmpty());
 
-    const QImage shot = face->parentWidget()->grab(face->geometry()).toImage();
-    const QPixmap& picture = control<ui::PictureBox>(drawn.toUtf8().constData())->picture();
-    QCOMPARE(pixelsUnlike(shot, picture), 0);
-    // The two pictures differ where they are opaque, so the shot tells which one is shown.
-    QVERIFY(pixelsUnlike(shot, control<ui::PictureBox>(other.toUtf8().constData())->picture()) > 0);
+    QTest::mouseClick(face, Qt::LeftButton, {}, QPoint(16, 16));
+    QTRY_VERIFY(face->isVisible());
+    QVERIFY_ON_SCREEN({face, ui::picture(drawn)});
+}
+
+// The face's two pictures, one after the other at one place: each hit shows the new one.
+void GamePlay::eachHitShowsTheFacesNewPicture()
+{
+    random_->fixEveryDraw(0.25f);
+    window_->findChild<QAction*>(QStringLiteral("mnuStredna"))->trigger();
+    auto* face = control<ui::PictureBox>("bafo");
+    QTRY_VERIFY(face->isVisible());
+    QVERIFY_ON_SCREEN({face, ui::picture(QStringLiteral("neutral.png"))});
+    random_->fixEveryDraw(0.75f);
+    QTest::mouseClick(face, Qt::LeftButton, {}, QPoint(16, 16));
+    QTRY_VERIFY(face->isVisible());
+    // r = 0.75 also puts it elsewhere.
+    QVERIFY_ON_SCREEN({face, ui::picture(QStringLiteral("smiley.png"))});
+    QVERIFY_ON_SCREEN({control("Label1"), "Skóre: 1"});
 }
 
 void GamePlay::okAndAtOnceAMenuItemLeaveTheGameOverWhole_data()
@@ -252,16 +360,18 @@ void GamePlay::okAndAtOnceAMenuItemLeaveTheGameOverWhole()
         QTRY_VERIFY(face->isVisible());
         QTest::mouseClick(face, Qt::LeftButton, {}, QPoint(16, 16));
     }
-    QCOMPARE(caption("Label1"), QStringLiteral("Skóre: 3"));
+    QVERIFY_ON_SCREEN({control("Label1"), "Skóre: 3"});
     whenNoticeOpens(this, [&](QMessageBox* box) {
         answerNotice(box, {"OK"}, "OK");
         window_->findChild<QAction*>(item)->trigger();
     });
     QTRY_COMPARE_WITH_TIMEOUT(caption("Label2"), QStringLiteral("Naj skóre: 3"), 3000);
-    QCOMPARE(caption("Label5"), QStringLiteral("Na obt: ťažkú"));
     QTRY_COMPARE(caption("Label8"), difficultyAfter);
-    QVERIFY(!operations_->isVisible(Control::lblPauza));
-    QVERIFY(!operations_->isVisible(Control::lblPauza2));
+    QVERIFY_ON_SCREEN({control("Label2"), "Naj skóre: 3"});
+    QVERIFY_ON_SCREEN({control("Label5"), "Na obt: ťažkú"});
+    QVERIFY_ON_SCREEN({control("Label8"), difficultyAfter});
+    QVERIFY_ON_SCREEN({control("Label1"), running ? "Skóre: 0" : "Skóre: 3"});
+    QVERIFY_ON_SCREEN({{control("lblPauza2"), Nothing{}}, {control("lblPauza"), Nothing{}}});
     QCOMPARE(operations_->isEnabled(Control::mnuPauza), running);
     QCOMPARE(operations_->isEnabled(Control::mnuStart), !running);
 }
@@ -277,6 +387,7 @@ void GamePlay::f10OpensTheFirstMenuAndItsLettersStartAGame()
     QTRY_COMPARE(QApplication::activePopupWidget(), newGame);
     QTest::keyClick(newGame, Qt::Key_S);
     QTRY_COMPARE(caption("Label8"), QStringLiteral("Obtiažnosť: stredná"));
+    QVERIFY_ON_SCREEN({control("Label8"), "Obtiažnosť: stredná"});
     QStringList captions;
     for (QAction* menu : window_->menuBar()->actions())
         captions.append(menu->text());

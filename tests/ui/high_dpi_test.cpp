@@ -1,9 +1,14 @@
 // At a screen scale of two the window is twice the size, and every picture is drawn from its own
-// 2x drawing, pixel for pixel: nothing is upscaled. Runs with QT_SCALE_FACTOR=2.
+// 2x drawing, pixel for pixel: nothing is upscaled; read from the screen, where the captions
+// too show at twice the size. Runs with QT_SCALE_FACTOR=2.
+#include "on_screen.h"
+
 #include "ui/game_window.h"
 #include "ui/pictures.h"
 
 #include <QTest>
+
+#include <utility>
 
 class HighDpi : public QObject {
     Q_OBJECT
@@ -20,7 +25,8 @@ void HighDpi::picturesAreDrawnFromTheirSharpVersions()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QWidget* playfield = window.centralWidget();
-    const QImage shot = playfield->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shot = on_screen::screenOf(&window).copy(
+        QRect(playfield->mapTo(&window, QPoint(0, 0)) * 2, QSize(834, 514)));
     QCOMPARE(shot.size(), QSize(834, 514));
 
     // The photograph, unscaled from its corner.
@@ -40,6 +46,12 @@ void HighDpi::picturesAreDrawnFromTheirSharpVersions()
                 ++compared;
             }
     QVERIFY(compared > 1000);
+
+    for (auto [name, caption] : {std::pair{"Label8", "Obtiažnosť: stredná"}, {"Label6", "© Kvak 2004"}}) {
+        const QString unlike = on_screen::differences(
+            {playfield->findChild<QWidget*>(QString::fromUtf8(name)), caption});
+        QVERIFY2(unlike.isEmpty(), qPrintable(unlike));
+    }
 
     const QPixmap cursor = playfield->cursor().pixmap();
     QCOMPARE(cursor.devicePixelRatio(), 2.0);

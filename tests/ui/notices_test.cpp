@@ -1,6 +1,7 @@
 // The notices: Windows' message boxes as a Slovak player knows them (letters, no icons on the
 // buttons), and while one waits, nothing reaches the game window that owns it, by any way in.
 #include "notice_answer.h"
+#include "on_screen.h"
 
 #include "game/notices.h"
 #include "game/window_events.h"
@@ -10,6 +11,8 @@
 #include "ui/pictures.h"
 
 #include <QAbstractButton>
+#include <QLabel>
+#include <QStyle>
 #include <QAction>
 #include <QApplication>
 #include <QMessageBox>
@@ -25,6 +28,8 @@
 #include <vector>
 
 using game::Control;
+
+Q_DECLARE_METATYPE(game::Notice)
 
 namespace {
 
@@ -73,6 +78,8 @@ private slots:
 
     void theQuitQuestionAnswersToItsLetters_data();
     void theQuitQuestionAnswersToItsLetters();
+    void theNoticesShowTheirIconsOnTheScreen_data();
+    void theNoticesShowTheirIconsOnTheScreen();
     void noButtonCarriesAnIcon_data();
     void noButtonCarriesAnIcon();
     void whileANoticeWaitsNoInputReachesTheWindow_data();
@@ -140,6 +147,48 @@ void Notices::theQuitQuestionAnswersToItsLetters()
     QCOMPARE(answer, yes ? game::NoticeButton::Yes : game::NoticeButton::No);
     captions.sort();
     QCOMPARE(captions, (QStringList{"&Nie", "&Áno"}));
+}
+
+void Notices::theNoticesShowTheirIconsOnTheScreen_data()
+{
+    QTest::addColumn<game::Notice>("notice");
+    QTest::addColumn<bool>("icon");
+    QTest::newRow("quit question, none") << game::quitQuestion() << false;
+    QTest::newRow("rules, information") << game::firstRulesNotice() << true;
+    QTest::newRow("credits, information") << game::creditsNotice() << true;
+    QTest::newRow("plain, none")
+        << game::Notice{"Systémové inforácie nie sú teraz prístupné.", "System info",
+                        game::NoticeKind::Plain}
+        << false;
+}
+
+// Read from the notice's screen: the style's information icon, pixel for pixel, where the box
+// puts it; or nothing at all to the left of the text, where an icon would stand.
+void Notices::theNoticesShowTheirIconsOnTheScreen()
+{
+    QFETCH(game::Notice, notice);
+    QFETCH(bool, icon);
+    QString unlike = QStringLiteral("the notice never opened");
+    whenNoticeOpens(this, [&](QMessageBox* box) {
+        if (!QTest::qWaitForWindowExposed(box)) {
+            unlike = QStringLiteral("the notice is not on the screen");
+        } else if (icon) {
+            auto* iconLabel = box->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"));
+            QStyle* style = box->style();
+            const int size = style->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, box);
+            const QPixmap information = style->standardIcon(QStyle::SP_MessageBoxInformation, nullptr, box)
+                                            .pixmap(QSize(size, size), box->devicePixelRatio());
+            unlike = iconLabel && iconLabel->isVisible()
+                ? on_screen::differences({iconLabel, information})
+                : QStringLiteral("no icon");
+        } else {
+            auto* text = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            unlike = on_screen::backgroundOnly(box, QRect(0, 0, text->x(), text->y() + text->height()));
+        }
+        box->done(0);
+    });
+    operations_->showNotice(notice);
+    QVERIFY2(unlike.isEmpty(), qPrintable(unlike));
 }
 
 void Notices::noButtonCarriesAnIcon_data()

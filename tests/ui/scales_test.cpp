@@ -1,13 +1,14 @@
 // At every scale a desktop offers (run with QT_SCALE_FACTOR at 1, 1.1, 1.25, 1.5, 1.75 and 2),
 // the playfield is clean where it counts, on the screen itself: every framed label shows its
 // whole frame, and where a drifting cloud has been the photograph shows again, streak-free.
+#include "on_screen.h"
+
 #include "game/controls.h"
 #include "platform/system_platform.h"
 #include "ui/game_window.h"
 #include "ui/game_window_operations.h"
 #include "ui/pictures.h"
 
-#include <QBackingStore>
 #include <QLabel>
 #include <QTest>
 #include <QWindow>
@@ -27,8 +28,6 @@ private slots:
     void aDriftingCloudLeavesNoTrail();
 
 private:
-    // The window's pixels as they stand on the screen, painted bit by bit as things changed.
-    QImage onScreen() const;
     // A control's box in the window's screen pixels, as exactly as the scale gives it.
     QRectF screenBox(const QWidget* control) const;
     void clearTheSky();
@@ -47,17 +46,6 @@ void Scales::initTestCase()
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     qInfo("scale %.2f", window_->devicePixelRatioF());
-}
-
-// The offscreen platform's screen is the window's backing store image, in screen pixels.
-QImage Scales::onScreen() const
-{
-    const auto* image = dynamic_cast<const QImage*>(window_->backingStore()->paintDevice());
-    if (!image)
-        qFatal("the backing store is not an image");
-    QImage copy = image->convertToFormat(QImage::Format_RGB32);
-    copy.setDevicePixelRatio(1.0);
-    return copy;
 }
 
 QRectF Scales::screenBox(const QWidget* control) const
@@ -89,7 +77,7 @@ void Scales::framesAreWhole()
     auto* label = window_->centralWidget()->findChild<QLabel*>(name);
     QVERIFY(label);
     const QRgb colour = label->palette().color(QPalette::WindowText).rgb() | 0xFF000000;
-    const QImage shot = onScreen();
+    const QImage shot = on_screen::screenOf(window_.get());
     const QRect box = screenBox(label).toRect();
     const auto rowIsFrame = [&](int y) {
         for (int x = box.left() + 3; x <= box.right() - 3; ++x)
@@ -130,7 +118,7 @@ void Scales::aDriftingCloudLeavesNoTrail()
     QFETCH(int, start);
     QFETCH(int, step);
     clearTheSky();
-    const QImage before = onScreen();
+    const QImage before = on_screen::screenOf(window_.get());
     operations_->setLeft(Control::oblak3, start);
     QTest::qWait(20);
     const QRectF from = screenBox(window_->centralWidget()->findChild<QWidget*>("oblak3"));
@@ -139,7 +127,7 @@ void Scales::aDriftingCloudLeavesNoTrail()
         QTest::qWait(1);
     }
     QTest::qWait(50);
-    const QImage after = onScreen();
+    const QImage after = on_screen::screenOf(window_.get());
     const QRectF now = screenBox(window_->centralWidget()->findChild<QWidget*>("oblak3"));
     const QRect swept = from.united(now).toAlignedRect();
     const QRect standing = now.toAlignedRect().adjusted(-2, -2, 2, 2);
