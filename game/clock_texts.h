@@ -7,6 +7,12 @@ namespace game {
 
 class ClockTexts {
 public:
+    ClockTexts() = default;
+    // An interface is used through references; copying one would slice its implementation.
+    ClockTexts(const ClockTexts&) = delete;
+    ClockTexts& operator=(const ClockTexts&) = delete;
+    ClockTexts(ClockTexts&&) = delete;
+    ClockTexts& operator=(ClockTexts&&) = delete;
     virtual ~ClockTexts() = default;
 
     // The long time format (with seconds, no time zone), read from the clock on every call.

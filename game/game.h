@@ -13,7 +13,7 @@ namespace game {
 
 struct Difficulty;
 
-class Game : public WindowEvents {
+class Game final : public WindowEvents {
 public:
     Game(WindowOperations& window, RandomSource& random, ClockTexts& clock);
 

@@ -5,6 +5,12 @@ namespace game {
 
 class RandomSource {
 public:
+    RandomSource() = default;
+    // An interface is used through references; copying one would slice its implementation.
+    RandomSource(const RandomSource&) = delete;
+    RandomSource& operator=(const RandomSource&) = delete;
+    RandomSource(RandomSource&&) = delete;
+    RandomSource& operator=(RandomSource&&) = delete;
     virtual ~RandomSource() = default;
 
     // A fresh uniform value in [0, 1), of single precision.

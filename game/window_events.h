@@ -7,6 +7,7 @@ namespace game {
 
 class WindowEvents {
 public:
+    WindowEvents() = default;
     virtual ~WindowEvents() = default;
 
     // Once, after every control exists in its design state and before the window is shown.
@@ -19,6 +20,14 @@ public:
     virtual void timer(Timer timer) = 0;
     // Any request to close the game window; the handler may refuse it.
     virtual void unload() = 0;
+
+protected:
+    // Copied only as the class that handles the events, never through this interface, where a
+    // copy would slice the handlers off: a set of handlers may be reset by assigning a new one.
+    WindowEvents(const WindowEvents&) = default;
+    WindowEvents& operator=(const WindowEvents&) = default;
+    WindowEvents(WindowEvents&&) = default;
+    WindowEvents& operator=(WindowEvents&&) = default;
 };
 
 } // namespace game

@@ -12,6 +12,12 @@ namespace game {
 // texts are UTF-8.
 class WindowOperations {
 public:
+    WindowOperations() = default;
+    // An interface is used through references; copying one would slice its implementation.
+    WindowOperations(const WindowOperations&) = delete;
+    WindowOperations& operator=(const WindowOperations&) = delete;
+    WindowOperations(WindowOperations&&) = delete;
+    WindowOperations& operator=(WindowOperations&&) = delete;
     virtual ~WindowOperations() = default;
 
     // A menu item keeps its shortcut when its caption changes.

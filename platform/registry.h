@@ -25,6 +25,12 @@ inline constexpr std::size_t registryBufferSize = 1024;
 
 class Registry {
 public:
+    Registry() = default;
+    // An interface is used through references; copying one would slice its implementation.
+    Registry(const Registry&) = delete;
+    Registry& operator=(const Registry&) = delete;
+    Registry(Registry&&) = delete;
+    Registry& operator=(Registry&&) = delete;
     virtual ~Registry() = default;
 
     // Nothing when the key cannot be opened for reading, the value is missing or its data does

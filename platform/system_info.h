@@ -10,6 +10,12 @@ namespace platform {
 // The file system and the launch, as the launcher needs them.
 class ProgramFiles {
 public:
+    ProgramFiles() = default;
+    // An interface is used through references; copying one would slice its implementation.
+    ProgramFiles(const ProgramFiles&) = delete;
+    ProgramFiles& operator=(const ProgramFiles&) = delete;
+    ProgramFiles(ProgramFiles&&) = delete;
+    ProgramFiles& operator=(ProgramFiles&&) = delete;
     virtual ~ProgramFiles() = default;
 
     // An ordinary file: not a folder, nor hidden, nor a system file.

@@ -20,6 +20,8 @@ HKEY rootKey(RegistryRoot root)
 } // namespace
 
 // Read access is all it takes: a standard user is refused write access to HKEY_LOCAL_MACHINE.
+// The key and the value come in the interface's order, which is the registry calls' own.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 std::optional<RegistryValue> SystemRegistry::read(RegistryRoot root, std::string_view key,
                                                   std::string_view value)
 {

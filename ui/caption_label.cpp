@@ -32,7 +32,7 @@ void CaptionLabel::paintEvent(QPaintEvent*)
 }
 
 // The frame on whole pixels, as thick as the scale makes one pixel; the text as a QLabel sets it.
-QImage CaptionLabel::render(const PixelGrid& grid, QSize pixels) const
+QImage CaptionLabel::render(PixelGrid grid, QSize pixels) const
 {
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);

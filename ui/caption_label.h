@@ -29,7 +29,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    QImage render(const PixelGrid& grid, QSize pixels) const;
+    QImage render(PixelGrid grid, QSize pixels) const;
     // Where a QLabel puts its text: inside the frame, less the indent on the aligned sides.
     QRect textRect() const;
 

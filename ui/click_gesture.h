@@ -11,7 +11,7 @@ public:
     void press(const QMouseEvent& event) { pressed_ = event.button() == Qt::LeftButton; }
 
     // True when this release completes a click inside the control's rectangle.
-    bool release(const QMouseEvent& event, const QRect& control)
+    bool release(const QMouseEvent& event, QRect control)
     {
         const bool click = pressed_ && event.button() == Qt::LeftButton
             && control.contains(event.position().toPoint());

@@ -10,6 +10,8 @@ namespace ui {
 namespace {
 
 class FirstPaintExit : public QObject {
+    Q_OBJECT
+
 public:
     using QObject::QObject;
 
@@ -35,3 +37,5 @@ void exitAfterFirstPaint(QWidget& window)
 }
 
 } // namespace ui
+
+#include "first_paint_exit.moc"

@@ -17,6 +17,8 @@ constexpr Qt::WindowStates refusedStates = Qt::WindowMaximized | Qt::WindowFullS
 
 // Watches the window's frames while the desktop still holds it in a refused state.
 class FixedWindowState : public QObject {
+    Q_OBJECT
+
 public:
     FixedWindowState(QWidget& window)
         : QObject(&window), window_(window), handle_(*window.windowHandle())
@@ -68,3 +70,5 @@ void keepFixedWindowState(QWidget& window)
 }
 
 } // namespace ui
+
+#include "fixed_window_state.moc"

@@ -11,6 +11,8 @@
 namespace ui {
 
 class LineWidget : public QWidget, public PlayfieldControl {
+    Q_OBJECT
+
 public:
     // The ends in the parent's pixels; the design's lines run straight across or down.
     LineWidget(QLine line, int width, QColor colour, QWidget* parent);

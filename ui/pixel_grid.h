@@ -15,7 +15,7 @@ public:
     int pixels(int logical) const { return qRound(logical * ratio_); }
     QSize pixels(QSize logical) const { return {pixels(logical.width()), pixels(logical.height())}; }
     // Place and size are rounded each on its own, so that a moving control never changes size.
-    QRect pixels(const QRect& logical) const
+    QRect pixels(QRect logical) const
     {
         return {QPoint(pixels(logical.x()), pixels(logical.y())), pixels(logical.size())};
     }

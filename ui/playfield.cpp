@@ -60,7 +60,7 @@ void Playfield::paintEvent(QPaintEvent* event)
     }
 }
 
-void Playfield::repaintAround(const QRect& box)
+void Playfield::repaintAround(QRect box)
 {
     update(box.adjusted(-1, -1, 1, 1));
 }

@@ -8,12 +8,14 @@
 namespace ui {
 
 class Playfield : public QWidget {
+    Q_OBJECT
+
 public:
     explicit Playfield(QWidget* parent);
 
     // A control's screen pixels may reach a little past its box: a control that moves, shows or
     // hides has a pixel around its box repainted too.
-    void repaintAround(const QRect& box);
+    void repaintAround(QRect box);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -3,6 +3,8 @@
 // pixels at any display scale.
 #pragma once
 
+#include <QtGlobal>
+
 class QPainter;
 
 namespace ui {
@@ -11,6 +13,9 @@ class PixelGrid;
 
 class PlayfieldControl {
 public:
+    PlayfieldControl() = default;
+    // A control is used through references; copying one would slice its widget.
+    Q_DISABLE_COPY_MOVE(PlayfieldControl)
     virtual ~PlayfieldControl() = default;
 
     // The painter counts in screen pixels from the playfield's top-left corner.
