@@ -61,7 +61,8 @@ class TheDownloads(unittest.TestCase):
             with self.subTest(name):
                 pe = pefile.PE(data=self.zip.read(name), fast_load=True)
                 links = [section.get_data() for section, section_name
-                         in zip(pe.sections, section_names(pe)) if section_name == ".gnu_debuglink"]
+                         in zip(pe.sections, section_names(pe))
+                         if section_name == ".gnu_debuglink"]
                 self.assertEqual(len(links), 1, "no .gnu_debuglink")
                 debug_name = links[0][:links[0].index(b"\0")].decode()
                 self.assertEqual(debug_name, os.path.basename(name) + ".debug")

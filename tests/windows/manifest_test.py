@@ -48,11 +48,13 @@ class TheManifest(unittest.TestCase):
         self.assertEqual(supported, [WINDOWS_10_AND_11])
 
     def test_it_is_aware_of_each_monitor_s_dpi_as_qt_6_sets_it(self):
-        awareness = [setting.text.strip() for setting in self.root.iter(SETTINGS_2016 + "dpiAwareness")]
+        awareness = [setting.text.strip()
+                     for setting in self.root.iter(SETTINGS_2016 + "dpiAwareness")]
         self.assertEqual(awareness, ["PerMonitorV2"])
 
     def test_it_draws_with_the_common_controls_of_version_6(self):
-        dependencies = {(identity.get("name"), identity.get("version"), identity.get("publicKeyToken"))
+        dependencies = {(identity.get("name"), identity.get("version"),
+                         identity.get("publicKeyToken"))
                         for identity in self.root.iter(ASM_V1 + "assemblyIdentity")}
         self.assertIn(("Microsoft.Windows.Common-Controls", "6.0.0.0", "6595b64144ccf1df"),
                       dependencies)
