@@ -2,7 +2,8 @@
 the game under Program Files with a Start-menu shortcut to the program file and an entry among the
 installed programs that says where the game is, how big and where to read about it; built again,
 it is the same package, and installing it twice leaves one entry; the installed game starts and
-ends, and the uninstall leaves nothing behind. Its summary information reads right in the code
+ends; a newer version replaces it and it refuses to replace the newer; and the uninstall leaves
+nothing behind. Its summary information reads right in the code
 page it declares."""
 
 import hashlib
@@ -15,6 +16,7 @@ import sys
 import tempfile
 import time
 import unittest
+import uuid
 from datetime import datetime, timezone
 
 import olefile
@@ -47,6 +49,25 @@ HAS_LINK_INFO, IS_UNICODE, HAS_DARWIN_ID = 0x2, 0x80, 0x1000
 def table(name):
     return subprocess.run(["msiinfo", "export", INSTALLER, name], check=True,
                           capture_output=True, text=True).stdout
+
+
+def make_newer_installer(folder):
+    """The same installer as the next patch version would be: its own product code, one more in
+    the version's last field."""
+    wxs_at = 5  # make-msi's arguments: wixl, wixl-heat, msibuild, the staged folder, the .wxs
+    with open(MAKE_INSTALLER[wxs_at], encoding="utf-8") as file:
+        wxs = file.read()
+    major, minor, patch = VERSION.split(".")
+    newer = f"{major}.{minor}.{int(patch) + 1}"
+    wxs = re.sub(r'<Product Id="[^"]*"', f'<Product Id="{uuid.uuid4()}"', wxs)
+    wxs = wxs.replace(f'Version="{VERSION}"', f'Version="{newer}"')
+    newer_wxs = os.path.join(folder, "newer.wxs")
+    with open(newer_wxs, "w", encoding="utf-8") as file:
+        file.write(wxs)
+    installer = os.path.join(folder, "newer.msi")
+    command = MAKE_INSTALLER[:wxs_at] + [newer_wxs] + MAKE_INSTALLER[wxs_at + 1:] + [installer]
+    subprocess.run(command, check=True, capture_output=True)
+    return newer, installer
 
 
 def link_target(data):
@@ -177,7 +198,19 @@ class TheInstaller(unittest.TestCase):
             screen.keys(screen.find_window("Koniec?"), "Return")
             self.assertEqual(wait_for_exit(game), 0)
 
-            self.assertEqual(session.run("msiexec", "/x", installer, "/qn", check=False,
+            # A newer version replaces this one; this one then refuses to go over the newer.
+            newer, newer_installer = make_newer_installer(elsewhere)
+            newer_installer = "Z:" + newer_installer.replace("/", "\\")
+            self.assertEqual(session.run("msiexec", "/i", newer_installer, "/qn", check=False,
+                                         timeout=300).returncode, 0)
+            self.assertEqual([entry["DisplayVersion"] for entry in self.entries(session, "Bafík")],
+                             [newer])
+            self.assertNotEqual(session.run("msiexec", "/i", installer, "/qn", check=False,
+                                            timeout=300).returncode, 0)
+            self.assertEqual([entry["DisplayVersion"] for entry in self.entries(session, "Bafík")],
+                             [newer])
+
+            self.assertEqual(session.run("msiexec", "/x", newer_installer, "/qn", check=False,
                                          timeout=300).returncode, 0)
             self.assertFalse(os.path.exists(folder), "the uninstall left the folder")
             self.assertFalse(os.path.exists(made[0]), "the uninstall left the shortcut")
