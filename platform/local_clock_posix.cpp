@@ -15,7 +15,8 @@ namespace {
 std::string utf8(std::wstring_view text)
 {
     const iconv_t converter = iconv_open("UTF-8", "WCHAR_T");
-    if (converter == reinterpret_cast<iconv_t>(-1))
+    // iconv_open's one way of saying it failed.
+    if (converter == reinterpret_cast<iconv_t>(-1)) // NOLINT(performance-no-int-to-ptr)
         return {};
     // iconv takes a non-const input; it only reads it.
     std::wstring in(text);

@@ -22,7 +22,7 @@ using testing_support::FakeClockTexts;
 using testing_support::FakeWindow;
 
 // Sits between the fake window and the game and checks every wind change and every cloud move.
-class CloudWatch : public game::WindowEvents {
+class CloudWatch final : public game::WindowEvents {
 public:
     CloudWatch(FakeWindow& window, game::Game& game) : window_(window), game_(game)
     {

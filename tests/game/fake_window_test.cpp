@@ -16,7 +16,7 @@ using game::Timer;
 using testing_support::FakeWindow;
 
 // Records every tick with its time, and lets a test act inside a tick.
-class TickRecorder : public game::WindowEvents {
+class TickRecorder final : public game::WindowEvents {
 public:
     explicit TickRecorder(FakeWindow& window) : window_(window) { window.setEvents(*this); }
 

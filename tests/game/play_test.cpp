@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <array>
 #include <string>
 
 namespace {
@@ -92,6 +93,7 @@ protected:
     }
 
     // Lets the countdown run out; the notice is answered at once.
+    // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the time first, as the game runs it
     void missAfter(int milliseconds, int remark = 0)
     {
         random.willDraw(5, 0, remark);
@@ -339,7 +341,7 @@ struct Remark {
 
 // The remark of that number, from the table of the game's texts; the third start remark is the
 // difficulty's own, here Stredná's.
-const std::string& textOf(const Remark& remark)
+const std::string& textOf(Remark remark)
 {
     const auto number = static_cast<std::size_t>(remark.number);
     switch (remark.pool) {
@@ -352,9 +354,15 @@ const std::string& textOf(const Remark& remark)
     throw std::logic_error("no such pool");
 }
 
-void PrintTo(const Remark& remark, std::ostream* out)
+void PrintTo(Remark remark, std::ostream* out)
 {
     *out << static_cast<int>(remark.pool) << '/' << remark.number;
+}
+
+std::string remarkName(::testing::TestParamInfo<Remark> case_)
+{
+    constexpr std::array pools{"Start", "Closing", "Pause", "Resume"};
+    return pools.at(static_cast<std::size_t>(case_.param.pool)) + std::to_string(case_.param.number);
 }
 
 class Remarks : public Play, public ::testing::WithParamInterface<Remark> {};
@@ -406,7 +414,8 @@ INSTANTIATE_TEST_SUITE_P(
         Remark{Pool::Resume, 0},
         Remark{Pool::Resume, 1},
         Remark{Pool::Resume, 2},
-        Remark{Pool::Resume, 3}));
+        Remark{Pool::Resume, 3}),
+    remarkName);
 
 TEST_F(Play, TheCaptionResumesWithoutARemarkOrADraw)
 {

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -30,7 +31,7 @@ class StartUp : public ::testing::Test {
 protected:
     StartUp() { window.setEvents(game); }
 
-    void scriptLoad(int lefts[3], Wind wind, int greeting)
+    void scriptLoad(int lefts[3], const Wind& wind, int greeting)
     {
         random.willDraw(5641, 0, lefts[0]);
         random.willDraw(5321, 0, lefts[1]);
@@ -147,8 +148,13 @@ TEST_P(Greeting, IsTheOneOfTheDrawnNumber)
     EXPECT_EQ(window.caption(Control::lblInfo), expected::greetings.at(static_cast<std::size_t>(GetParam())));
 }
 
+std::string greetingName(::testing::TestParamInfo<int> case_)
+{
+    return std::to_string(case_.param);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     EveryNumber, Greeting,
-    ::testing::Range(0, 5));
+    ::testing::Range(0, 5), greetingName);
 
 } // namespace

@@ -32,6 +32,7 @@ std::string safeName(std::string name)
 // Sets the time zone and the locale for one test case and puts the previous ones back after it.
 class ZoneAndLocale {
 public:
+    // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): where, then whose formats
     ZoneAndLocale(const char* zone, const char* locale)
         : previousLocale_(std::setlocale(LC_ALL, nullptr))
     {

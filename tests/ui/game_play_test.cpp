@@ -439,6 +439,8 @@ void GamePlay::movesOfLessThanAPixelAddUpWithoutDrift()
 
 // Records the regions the photograph under the controls is repainted in.
 class PaintRecorder : public QObject {
+    Q_OBJECT
+
 public:
     bool eventFilter(QObject*, QEvent* event) override
     {

@@ -12,7 +12,7 @@
 #include <functional>
 
 // Runs inside the next notice's own event loop, as soon as the notice is the modal window.
-inline void whenNoticeOpens(QObject* owner, std::function<void(QMessageBox*)> inside)
+inline void whenNoticeOpens(QObject* owner, const std::function<void(QMessageBox*)>& inside)
 {
     auto* poll = new QTimer(owner);
     QObject::connect(poll, &QTimer::timeout, owner, [poll, inside] {

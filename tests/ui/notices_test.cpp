@@ -34,7 +34,7 @@ Q_DECLARE_METATYPE(game::Notice)
 namespace {
 
 // Records the game window's handlers as they begin and end; a click may show a notice.
-class RecordedEvents : public game::WindowEvents {
+class RecordedEvents final : public game::WindowEvents {
 public:
     void load() override {}
     void click(Control control) override
@@ -54,6 +54,8 @@ public:
 
 // As the styles of the Linux desktops do: icons on the Yes, No and OK buttons.
 class IconsOnButtons : public QProxyStyle {
+    Q_OBJECT
+
 public:
     IconsOnButtons() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
 

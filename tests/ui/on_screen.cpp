@@ -245,7 +245,7 @@ QString differences(std::initializer_list<Look> looks)
         .arg(parent->objectName(), files);
 }
 
-QString backgroundOnly(const QWidget* window, const QRect& area)
+QString backgroundOnly(const QWidget* window, QRect area)
 {
     const QImage screen = screenOf(window);
     const qreal ratio = ratioOf(window);

@@ -48,6 +48,6 @@ inline QString differences(const Look& look)
 
 // The area of the window (in its own coordinates) shows nothing but the window's own
 // background, drawn afresh without any of its controls. Empty when it does, as above.
-QString backgroundOnly(const QWidget* window, const QRect& area);
+QString backgroundOnly(const QWidget* window, QRect area);
 
 } // namespace on_screen

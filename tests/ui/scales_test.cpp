@@ -91,6 +91,7 @@ void Scales::framesAreWhole()
                 return false;
         return true;
     };
+    // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a range, from its first to its last
     const auto anyOf = [](int from, int to, const auto& isFrame) {
         for (int at = from; at <= to; ++at)
             if (isFrame(at))
