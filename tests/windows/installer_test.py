@@ -118,6 +118,35 @@ class TheInstaller(unittest.TestCase):
         self.assertRegex(properties, r"UpgradeCode\t\{[0-9a-f-]{36}\}")
         self.assertIn("INSTALLDIR\tProgramFiles64Folder\tBafík", table("Directory"))
 
+    def test_the_upgrade_rules_are_in_its_tables(self):
+        """An older version of the same upgrade code is found and removed; a newer one is found
+        only to refuse the install; the same version is neither."""
+        properties = dict(line.split("\t", 1) for line in table("Property").splitlines()[3:])
+        upgrade_code = properties["UpgradeCode"].upper()
+        rows = [line.split("\t") for line in table("Upgrade").splitlines()[3:]]
+        version_max_inclusive, version_min_inclusive, only_detect, migrate_features = 0x200, 0x100, 2, 1
+        older = [row for row in rows if row[2] == VERSION]
+        newer = [row for row in rows if row[1] == VERSION]
+        self.assertEqual(len(rows), 2, rows)
+        self.assertEqual(len(older), 1, rows)
+        self.assertEqual(len(newer), 1, rows)
+        for row in rows:
+            self.assertEqual(row[0].upper(), upgrade_code)
+        self.assertEqual(older[0][1], "")
+        self.assertEqual(int(older[0][4]) & (version_max_inclusive | only_detect), 0)
+        self.assertTrue(int(older[0][4]) & migrate_features)
+        self.assertEqual(newer[0][2], "")
+        self.assertEqual(int(newer[0][4]) & (version_min_inclusive | only_detect), only_detect)
+        found, refused = older[0][6], newer[0][6]
+        self.assertIn(found, properties["SecureCustomProperties"].split(";"))
+        self.assertIn(refused, properties["SecureCustomProperties"].split(";"))
+        conditions = [line.split("\t")[0] for line in table("LaunchCondition").splitlines()[3:]]
+        self.assertIn(f"NOT {refused}", conditions)
+        sequence = {row[0]: int(row[2]) for row in
+                    (line.split("\t") for line in table("InstallExecuteSequence").splitlines()[3:])}
+        self.assertLess(sequence["FindRelatedProducts"], sequence["LaunchConditions"])
+        self.assertGreater(sequence["RemoveExistingProducts"], sequence["InstallValidate"])
+
     def test_the_summary_information_reads_right_in_its_code_page(self):
         with olefile.OleFileIO(INSTALLER) as msi:
             summary = msi.getproperties(SUMMARY, convert_time=True)
