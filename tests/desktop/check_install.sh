@@ -31,4 +31,14 @@ out=$(desktop-file-validate "$entry" 2>&1) || { echo "$out"; missing=1; }
 [ -z "$out" ] || { echo "$out"; missing=1; }
 exec_line=$(sed -n 's/^Exec=//p' "$entry")
 [ "$exec_line" = /usr/games/bafik ] || { echo "the menu entry starts '$exec_line', not /usr/games/bafik"; missing=1; }
+
+# The names that point at other installed files: the entry's icon in the icon theme, and the
+# AppStream data's launchable, the entry itself.
+icon=$(sed -n 's/^Icon=//p' "$entry")
+[ -f "$root/usr/share/icons/hicolor/scalable/apps/$icon.svg" ] \
+    || { echo "the menu entry's icon '$icon' is not in the icon theme"; missing=1; }
+launchable=$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:p' \
+             "$root/usr/share/metainfo/org.example.Bafik.metainfo.xml")
+[ -f "$root/usr/share/applications/$launchable" ] \
+    || { echo "the AppStream data launches '$launchable', which is not installed"; missing=1; }
 exit $missing

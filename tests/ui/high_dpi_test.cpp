@@ -56,6 +56,8 @@ void HighDpi::picturesAreDrawnFromTheirSharpVersions()
     const QPixmap cursor = playfield->cursor().pixmap();
     QCOMPARE(cursor.devicePixelRatio(), 2.0);
     QCOMPARE(cursor.size(), QSize(64, 64));
+    // The crosshair's centre is where a click lands, in logical pixels.
+    QCOMPARE(playfield->cursor().hotSpot(), QPoint(16, 16));
 }
 
 QTEST_MAIN(HighDpi)
