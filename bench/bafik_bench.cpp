@@ -4,8 +4,10 @@
 //   bafik_bench lateness [games]     the countdown's and the cloud movers' lateness next to a bare
 //                                    precise QTimer
 //   bafik_bench click [hits]         from a click on the face to the paint of the next face
-//   bafik_bench cpu idle|play|bare|drift [seconds]   CPU time of one window, % of one core
+//   bafik_bench cpu idle|play|bare|drift|clouds [seconds [seed]]
+//                                    CPU time of one window, % of one core
 #include "bare_window.h"
+#include "drifting_clouds.h"
 #include "drifting_square.h"
 
 #include "game/game.h"
@@ -28,6 +30,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <ctime>
 #include <functional>
@@ -59,11 +62,11 @@ struct Game {
     platform::SystemProgramFiles files;
     ui::GameWindow window;
     MeasuredOperations operations{window, registry, files};
-    game::SeededRandom random{platform::clockSeed()};
+    game::SeededRandom random;
     ui::SystemClockTexts clock;
     game::Game logic{operations, random, clock};
 
-    Game()
+    explicit Game(std::uint64_t seed = platform::clockSeed()) : random(seed)
     {
         window.setEvents(logic);
         logic.load();
@@ -246,20 +249,48 @@ int click(int hits)
     return 0;
 }
 
+// Counts the moves of the controls it watches to another pixel, and the frames of the window it
+// watches: each update request is one paint of the window's changed pixels and one flush to the
+// X server.
+class Counter : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Move)
+            ++moves;
+        if (event->type() == QEvent::UpdateRequest)
+            ++frames;
+        return false;
+    }
+
+    int moves = 0;
+    int frames = 0;
+};
+
 // The window's CPU time over a stretch, idle (clock and clouds) or in play (a hit every 300 ms);
-// the bare window still, or with a square drifting as a cloud does.
-int cpu(const QString& mode, int seconds)
+// the bare window still, with one square drifting a pixel a tick, or with three squares drifting
+// as the clouds of a game from the same seed do. Prints the mode, the time, the CPU and how many
+// times a cloud or a square moved to another pixel and how many frames the window painted.
+int cpu(const QString& mode, int seconds, std::uint64_t seed)
 {
     std::unique_ptr<Game> game;
     std::unique_ptr<bench::BareWindow> bare;
+    bench::DriftingClouds* clouds = nullptr;
+    Counter cloudMoves;
+    Counter frames;
     QTimer hits;
-    if (mode == QLatin1String("bare") || mode == QLatin1String("drift")) {
+    if (mode == QLatin1String("bare") || mode == QLatin1String("drift")
+        || mode == QLatin1String("clouds")) {
         bare = std::make_unique<bench::BareWindow>();
         if (mode == QLatin1String("drift"))
             new bench::DriftingSquare(bare->centralWidget());
+        if (mode == QLatin1String("clouds"))
+            clouds = new bench::DriftingClouds(bare->centralWidget(), seed);
         bare->show();
     } else {
-        game = std::make_unique<Game>();
+        game = std::make_unique<Game>(seed);
+        for (const char* name : {"oblak1", "oblak2", "oblak3"})
+            game->window.findChild<QWidget*>(QLatin1String(name))->installEventFilter(&cloudMoves);
         if (mode == QLatin1String("play")) {
             game->logic.click(Control::mnuLahka);
             QObject::connect(&hits, &QTimer::timeout, [&] {
@@ -269,14 +300,20 @@ int cpu(const QString& mode, int seconds)
             hits.start(300);
         }
     }
+    QWidget& window = game ? static_cast<QWidget&>(game->window) : *bare;
+    window.installEventFilter(&frames);
     waitFor(1000);
+    const int movesBefore = clouds ? clouds->moves() : cloudMoves.moves;
+    const int framesBefore = frames.frames;
     const double before = processCpuSeconds();
     QElapsedTimer wall;
     wall.start();
     waitFor(seconds * 1000);
     const double used = processCpuSeconds() - before;
-    std::printf("| %-5s | %3d s | %6.3f %% |\n", qPrintable(mode), seconds,
-                100.0 * used / (static_cast<double>(wall.nsecsElapsed()) / 1e9));
+    const double elapsed = static_cast<double>(wall.nsecsElapsed()) / 1e9;
+    const int moves = (clouds ? clouds->moves() : cloudMoves.moves) - movesBefore;
+    std::printf("| %-6s | %3d s | %6.3f %% | %5d | %5d |\n", qPrintable(mode), seconds,
+                100.0 * used / elapsed, moves, frames.frames - framesBefore);
     return 0;
 }
 
@@ -296,7 +333,8 @@ int main(int argc, char* argv[])
         return click(arguments.value(2, QStringLiteral("100")).toInt());
     if (command == QLatin1String("cpu"))
         return cpu(arguments.value(2, QStringLiteral("idle")),
-                   arguments.value(3, QStringLiteral("30")).toInt());
-    std::fprintf(stderr, "usage: bafik_bench lateness [games] | click [hits] | cpu idle|play|bare|drift [seconds]\n");
+                   arguments.value(3, QStringLiteral("30")).toInt(),
+                   arguments.size() > 4 ? arguments.at(4).toULongLong() : platform::clockSeed());
+    std::fprintf(stderr, "usage: bafik_bench lateness [games] | click [hits] | cpu idle|play|bare|drift|clouds [seconds [seed]]\n");
     return 2;
 }

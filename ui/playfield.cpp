@@ -12,6 +12,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <cmath>
+
 namespace ui {
 
 Playfield::Playfield(QWidget* parent) : QWidget(parent), picture_(picture(look::background))
@@ -48,21 +50,41 @@ void Playfield::paintEvent(QPaintEvent* event)
                               * toScreen.inverted());
 
     const QPixmap& photograph = background(grid.ratio());
-    const QRect dirty = grid.pixels(event->rect().adjusted(-1, -1, 1, 1)).intersected(photograph.rect());
-    painter.drawPixmap(dirty.topLeft(), photograph, dirty);
-    // Children stand from the bottom up.
+    // The photograph under each rectangle of the repaint, not under their bounding box: clipped
+    // to the clouds of one tick, a box over all three has more than 96 runs of pixels, which
+    // Qt's raster engine hands to its thread pool and waits for, costlier than the copy itself.
+    // The rectangles do not overlap and the photograph is opaque: the same pixels, each once.
+    const int reach = this->reach();
+    const auto around = [reach](const QRect& rect) {
+        return rect.adjusted(-reach, -reach, reach, reach);
+    };
+    QRegion dirty;
+    for (const QRect& rect : event->region())
+        dirty += grid.pixels(around(rect)).intersected(photograph.rect());
+    for (const QRect& rect : dirty)
+        painter.drawPixmap(rect.topLeft(), photograph, rect);
+    // Children stand from the bottom up. Most lie outside a cloud's small repaint: the cheap
+    // tests come first, the cross-cast (costlier than the rest of the test) only for the few left.
     for (QObject* child : children()) {
-        auto* control = dynamic_cast<PlayfieldControl*>(child);
         auto* widget = qobject_cast<QWidget*>(child);
-        if (control && widget && !widget->isHidden()
-            && event->region().intersects(widget->geometry().adjusted(-1, -1, 1, 1)))
+        if (!widget || widget->isHidden() || !event->region().intersects(around(widget->geometry())))
+            continue;
+        if (auto* control = dynamic_cast<PlayfieldControl*>(child))
             control->draw(painter, grid);
     }
 }
 
+// At a whole scale every control's pixels lie within its box, and the box alone changes.
+int Playfield::reach() const
+{
+    const qreal ratio = devicePixelRatioF();
+    return qFuzzyCompare(ratio, std::round(ratio)) ? 0 : 1;
+}
+
 void Playfield::repaintAround(QRect box)
 {
-    update(box.adjusted(-1, -1, 1, 1));
+    const int reach = this->reach();
+    update(box.adjusted(-reach, -reach, reach, reach));
 }
 
 } // namespace ui

@@ -13,8 +13,8 @@ class Playfield : public QWidget {
 public:
     explicit Playfield(QWidget* parent);
 
-    // A control's screen pixels may reach a little past its box: a control that moves, shows or
-    // hides has a pixel around its box repainted too.
+    // At a fractional scale a control's screen pixels may reach a little past its box: a control
+    // that moves, shows or hides has a pixel around its box repainted too.
     void repaintAround(QRect box);
 
 protected:
@@ -22,6 +22,8 @@ protected:
 
 private:
     const QPixmap& background(qreal ratio);
+    // How far past a box its control's pixels may reach: 1 at a fractional scale, else 0.
+    int reach() const;
 
     QPixmap picture_;
     QPixmap background_;
