@@ -110,6 +110,7 @@ void printRow(const char* what, int limit, const Summary& s)
 }
 
 // From the hit to the game over, less the limit: the face is hit once, then left alone.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): what is measured, then how often
 std::vector<double> countdownLateness(Game& game, Control level, int limit, int games)
 {
     std::vector<double> lateness;
@@ -134,6 +135,7 @@ std::vector<double> countdownLateness(Game& game, Control level, int limit, int 
     return lateness;
 }
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): what is measured, then how often
 std::vector<double> bareTimerLateness(int limit, int count)
 {
     std::vector<double> lateness;
@@ -199,6 +201,8 @@ int lateness(int games)
 
 // Records when the face is next painted where it came up again; the playfield draws it.
 class NextFacePaint : public QObject {
+    Q_OBJECT
+
 public:
     explicit NextFacePaint(QWidget* face) : face_(face) {}
 
@@ -253,6 +257,8 @@ int click(int hits)
 // watches: each update request is one paint of the window's changed pixels and one flush to the
 // X server.
 class Counter : public QObject {
+    Q_OBJECT
+
 public:
     bool eventFilter(QObject*, QEvent* event) override
     {
@@ -271,6 +277,7 @@ public:
 // the bare window still, with one square drifting a pixel a tick, or with three squares drifting
 // as the clouds of a game from the same seed do. Prints the mode, the time, the CPU and how many
 // times a cloud or a square moved to another pixel and how many frames the window painted.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): how long, then which paths
 int cpu(const QString& mode, int seconds, std::uint64_t seed)
 {
     std::unique_ptr<Game> game;
@@ -338,3 +345,5 @@ int main(int argc, char* argv[])
     std::fprintf(stderr, "usage: bafik_bench lateness [games] | click [hits] | cpu idle|play|bare|drift|clouds [seconds [seed]]\n");
     return 2;
 }
+
+#include "bafik_bench.moc"

@@ -7,6 +7,8 @@
 namespace bench {
 
 class BareWindow : public QMainWindow {
+    Q_OBJECT
+
 public:
     BareWindow();
 };

@@ -15,6 +15,8 @@ constexpr std::array<int, 3> topTwips{120, 480, 960};
 
 // A white square with nothing under it to paint first.
 class Square : public QWidget {
+    Q_OBJECT
+
 public:
     explicit Square(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
@@ -73,3 +75,5 @@ void DriftingClouds::move(Cloud& cloud)
 }
 
 } // namespace bench
+
+#include "drifting_clouds.moc"

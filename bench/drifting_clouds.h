@@ -20,6 +20,8 @@
 namespace bench {
 
 class DriftingClouds : public QObject {
+    Q_OBJECT
+
 public:
     DriftingClouds(QWidget* playfield, std::uint64_t seed);
 

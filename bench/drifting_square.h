@@ -9,6 +9,8 @@
 namespace bench {
 
 class DriftingSquare : public QWidget {
+    Q_OBJECT
+
 public:
     explicit DriftingSquare(QWidget* playfield);
 

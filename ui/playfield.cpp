@@ -55,7 +55,7 @@ void Playfield::paintEvent(QPaintEvent* event)
     // Qt's raster engine hands to its thread pool and waits for, costlier than the copy itself.
     // The rectangles do not overlap and the photograph is opaque: the same pixels, each once.
     const int reach = this->reach();
-    const auto around = [reach](const QRect& rect) {
+    const auto around = [reach](QRect rect) {
         return rect.adjusted(-reach, -reach, reach, reach);
     };
     QRegion dirty;

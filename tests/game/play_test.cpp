@@ -395,7 +395,7 @@ TEST_P(Remarks, EachNumberShowsItsRemark)
     EXPECT_EQ(window.caption(Control::lblInfo), textOf(remark));
 }
 
-INSTANTIATE_TEST_SUITE_P(
+INSTANTIATE_TEST_SUITE_P( // clazy:exclude=function-args-by-value GoogleTest's own signature
     EveryPool, Remarks,
     ::testing::Values(
         Remark{Pool::Start, 0},

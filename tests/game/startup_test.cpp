@@ -153,7 +153,7 @@ std::string greetingName(::testing::TestParamInfo<int> case_)
     return std::to_string(case_.param);
 }
 
-INSTANTIATE_TEST_SUITE_P(
+INSTANTIATE_TEST_SUITE_P( // clazy:exclude=function-args-by-value GoogleTest's own signature
     EveryNumber, Greeting,
     ::testing::Range(0, 5), greetingName);
 

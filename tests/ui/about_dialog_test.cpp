@@ -167,10 +167,10 @@ void AboutDialogTest::theDialogItself()
     QVERIFY(!(about->windowFlags() & Qt::WindowMinMaxButtonsHint));
     QVERIFY(about->testAttribute(Qt::WA_QuitOnClose));
     QCOMPARE(about->palette().color(QPalette::Window), QColor(Qt::white));
-    QCOMPARE(about->findChild<QLabel*>("lblTitle")->palette().color(QPalette::WindowText),
+    QCOMPARE(about->findChild<QLabel*>(QStringLiteral("lblTitle"))->palette().color(QPalette::WindowText),
              QColor(255, 128, 0));
-    auto* ok = about->findChild<QPushButton*>("cmdOK");
-    auto* sysInfo = about->findChild<QPushButton*>("cmdSysInfo");
+    auto* ok = about->findChild<QPushButton*>(QStringLiteral("cmdOK"));
+    auto* sysInfo = about->findChild<QPushButton*>(QStringLiteral("cmdSysInfo"));
     QCOMPARE(ok->geometry(), QRect(248, 136, 84, 23));
     QCOMPARE(ok->text(), QStringLiteral("OKej"));
     QCOMPARE(sysInfo->geometry(), QRect(248, 176, 83, 23));
@@ -185,14 +185,14 @@ void AboutDialogTest::theDialogItself()
         QVERIFY2(unlike.isEmpty(), qPrintable(unlike));
     }
     // The two pictures differ, so the screen tells which one is shown.
-    QVERIFY(!on_screen::differences({about->findChild<QLabel*>("picIcon"), ui::picture("smiley.png")})
+    QVERIFY(!on_screen::differences({about->findChild<QLabel*>(QStringLiteral("picIcon")), ui::picture(QStringLiteral("smiley.png"))})
                  .isEmpty());
     // The etched separator: mid grey just above light grey.
     const QImage shot = about->grab().toImage();
     QCOMPARE(shot.pixelColor(100, 127), QColor(128, 128, 128));
     QCOMPARE(shot.pixelColor(100, 128), QColor(224, 224, 224));
     // The compatibility note wraps inside its box.
-    auto* note = about->findChild<QLabel*>("Label5");
+    auto* note = about->findChild<QLabel*>(QStringLiteral("Label5"));
     QVERIFY(note->wordWrap());
     QVERIFY(note->heightForWidth(note->width()) <= note->height());
 }
@@ -235,7 +235,7 @@ void AboutDialogTest::theNoteLinesStandApartAsOnWindows()
 {
     QDialog* about = openAbout();
     QVERIFY(about);
-    auto* note = about->findChild<QLabel*>("Label5");
+    auto* note = about->findChild<QLabel*>(QStringLiteral("Label5"));
     const QImage shot = about->grab(note->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
     int bands = 0;
     bool inked = false;
@@ -280,7 +280,7 @@ void AboutDialogTest::thereIsNeverASecondOne()
     QCOMPARE(raises, 1);
     QTRY_COMPARE(QApplication::activeWindow(), first);
     QVERIFY(first->windowHandle()->isExposed());
-    const QString unlike = on_screen::differences({first->findChild<QLabel*>("lblTitle"), "Bafík"});
+    const QString unlike = on_screen::differences({first->findChild<QLabel*>(QStringLiteral("lblTitle")), "Bafík"});
     QVERIFY2(unlike.isEmpty(), qPrintable(unlike));
 }
 
@@ -288,13 +288,13 @@ void AboutDialogTest::okejClosesItAndTheNextOneIsBuiltAnew()
 {
     QPointer<QDialog> first = openAbout();
     QVERIFY(first);
-    first->findChild<QLabel*>("Label9")->setText(QString());
-    QTest::mouseClick(first->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+    first->findChild<QLabel*>(QStringLiteral("Label9"))->setText(QString());
+    QTest::mouseClick(first->findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
     QTRY_VERIFY(first.isNull());
 
     QDialog* second = openAbout();
     QVERIFY(second);
-    QCOMPARE(second->findChild<QLabel*>("Label9")->text(), QStringLiteral(BAFIK_RELEASE));
+    QCOMPARE(second->findChild<QLabel*>(QStringLiteral("Label9"))->text(), QStringLiteral(BAFIK_RELEASE));
 }
 
 void AboutDialogTest::systemInfoWithoutTheToolSaysSo()
@@ -310,9 +310,9 @@ void AboutDialogTest::systemInfoWithoutTheToolSaysSo()
         icon = box->icon();
         owner = box->parentWidget();
         QCOMPARE(box->buttons().size(), 1);
-        answerNotice(box, {"OK"}, "OK");
+        answerNotice(box, {"OK"}, QStringLiteral("OK"));
     });
-    QTest::mouseClick(about->findChild<QPushButton*>("cmdSysInfo"), Qt::LeftButton);
+    QTest::mouseClick(about->findChild<QPushButton*>(QStringLiteral("cmdSysInfo")), Qt::LeftButton);
     QCOMPARE(text, QStringLiteral("Systémové inforácie nie sú teraz prístupné."));
     QCOMPARE(title, QStringLiteral("System info"));
     QCOMPARE(icon, QMessageBox::NoIcon);
@@ -326,7 +326,7 @@ void AboutDialogTest::closingTheGameWindowLeavesItOpenAndStopsTheGame()
     QVERIFY(about);
     whenNoticeOpens(this, [](QMessageBox* box) {
         QCOMPARE(box->text(), QStringLiteral("Si si istý, že chceš skončiť túto hru?"));
-        answerNotice(box, {"&Áno", "&Nie"}, "&Áno");
+        answerNotice(box, {"&Áno", "&Nie"}, QStringLiteral("&Áno"));
     });
     QVERIFY(window_->close());
     QVERIFY(!window_->isVisible());

@@ -52,7 +52,7 @@ double contrast(QRgb a, QRgb b)
 }
 
 // The box's most common colour is its background; its ink is the pixel that stands out most.
-double inkContrast(const QImage& shot, const QRect& box)
+double inkContrast(const QImage& shot, QRect box)
 {
     std::map<QRgb, int> counts;
     for (int y = box.top(); y <= box.bottom(); ++y)

@@ -362,7 +362,7 @@ void GamePlay::okAndAtOnceAMenuItemLeaveTheGameOverWhole()
     }
     QVERIFY_ON_SCREEN({control("Label1"), "Skóre: 3"});
     whenNoticeOpens(this, [&](QMessageBox* box) {
-        answerNotice(box, {"OK"}, "OK");
+        answerNotice(box, {"OK"}, QStringLiteral("OK"));
         window_->findChild<QAction*>(item)->trigger();
     });
     QTRY_COMPARE_WITH_TIMEOUT(caption("Label2"), QStringLiteral("Naj skóre: 3"), 3000);

@@ -285,9 +285,9 @@ void GameWindowDesign::menus_data()
     QTest::newRow("Hra") << "" << 0 << "Hra" << true << none;
     QTest::newRow("About") << "" << 1 << "O hre" << true << none;
     QTest::newRow("mnuStart") << "Hra" << 0 << "Nová h&ra" << true << none;
-    QTest::newRow("mnuPauza") << "Hra" << 1 << "&Pauza" << false << QKeySequence("Ctrl+P");
+    QTest::newRow("mnuPauza") << "Hra" << 1 << "&Pauza" << false << QKeySequence(QStringLiteral("Ctrl+P"));
     QTest::newRow("o1") << "Hra" << 2 << "" << true << none;
-    QTest::newRow("mnuKoniec") << "Hra" << 3 << "&Koniec" << true << QKeySequence("Ctrl+K");
+    QTest::newRow("mnuKoniec") << "Hra" << 3 << "&Koniec" << true << QKeySequence(QStringLiteral("Ctrl+K"));
     QTest::newRow("mnu") << "mnuStart" << 0 << "Vyber si obtiažnosť:" << false << none;
     QTest::newRow("o") << "mnuStart" << 1 << "" << true << none;
     QTest::newRow("mnuLahka") << "mnuStart" << 2 << "Ľ&ahká" << true << none;

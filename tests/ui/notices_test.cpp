@@ -259,10 +259,10 @@ void Notices::inputRightAfterTheAnswerWaitsForTheHandlerToFinish()
             operations_->showNotice(game::creditsNotice());
     };
     whenNoticeOpens(this, [&](QMessageBox* box) {
-        answerNotice(box, {"OK"}, "OK");
+        answerNotice(box, {"OK"}, QStringLiteral("OK"));
         item("mnuStredna")->trigger();
     });
-    QTest::mouseClick(window_->centralWidget()->findChild<QWidget*>("Label6"), Qt::LeftButton);
+    QTest::mouseClick(window_->centralWidget()->findChild<QWidget*>(QStringLiteral("Label6")), Qt::LeftButton);
     QTRY_COMPARE(events_.log.size(), std::size_t(4));
     QCOMPARE(events_.log, (std::vector<std::string>{"begin Label6", "end Label6", "begin mnuStredna",
                                                     "end mnuStredna"}));
@@ -277,10 +277,10 @@ void Notices::keptInputFindsItsItemLockedAndDoesNothing()
         }
     };
     whenNoticeOpens(this, [&](QMessageBox* box) {
-        answerNotice(box, {"OK"}, "OK");
+        answerNotice(box, {"OK"}, QStringLiteral("OK"));
         item("mnuStredna")->trigger();
     });
-    QTest::mouseClick(window_->centralWidget()->findChild<QWidget*>("Label6"), Qt::LeftButton);
+    QTest::mouseClick(window_->centralWidget()->findChild<QWidget*>(QStringLiteral("Label6")), Qt::LeftButton);
     QTest::qWait(50);
     QCOMPARE(events_.log, (std::vector<std::string>{"begin Label6", "end Label6"}));
 }
