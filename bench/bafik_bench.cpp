@@ -181,7 +181,8 @@ std::vector<double> periodLateness(QObject* ticker, const char* tick, int ticks)
 int lateness(int games)
 {
     Game game;
-    std::printf("Countdown lateness, ms (hit to game over, less the limit), %d games each\n\n", games);
+    std::printf("Countdown lateness, ms (hit to game over, less the limit), %d games each\n\n",
+                games);
     std::printf("| %-22s | limit | mean    | p95     | max     | min     |\n", "timer");
     std::printf("|------------------------|-------|---------|---------|---------|---------|\n");
     const std::pair<Control, int> levels[] = {
@@ -191,11 +192,13 @@ int lateness(int games)
         printRow("bare precise QTimer", limit, summarise(bareTimerLateness(limit, games)));
     }
     auto* mover = game.window.findChild<ui::GameTimer*>(QStringLiteral("Timer5"));
-    printRow("cloud mover period", 100, summarise(periodLateness(mover, SIGNAL(tick()), 10 * games)));
+    printRow("cloud mover period", 100,
+             summarise(periodLateness(mover, SIGNAL(tick()), 10 * games)));
     QTimer bare;
     bare.setTimerType(Qt::PreciseTimer);
     bare.start(100);
-    printRow("bare QTimer period", 100, summarise(periodLateness(&bare, SIGNAL(timeout()), 10 * games)));
+    printRow("bare QTimer period", 100,
+             summarise(periodLateness(&bare, SIGNAL(timeout()), 10 * games)));
     return 0;
 }
 
@@ -342,7 +345,9 @@ int main(int argc, char* argv[])
         return cpu(arguments.value(2, QStringLiteral("idle")),
                    arguments.value(3, QStringLiteral("30")).toInt(),
                    arguments.size() > 4 ? arguments.at(4).toULongLong() : platform::clockSeed());
-    std::fprintf(stderr, "usage: bafik_bench lateness [games] | click [hits] | cpu idle|play|bare|drift|clouds [seconds [seed]]\n");
+    std::fprintf(
+        stderr,
+        "usage: bafik_bench lateness [games] | click [hits] | cpu idle|play|bare|drift|clouds [seconds [seed]]\n");
     return 2;
 }
 

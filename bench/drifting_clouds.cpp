@@ -50,10 +50,7 @@ DriftingClouds::DriftingClouds(QWidget* playfield, std::uint64_t seed)
         cloud->mover.start(100);
 }
 
-int DriftingClouds::draw(int n, int a)
-{
-    return game::nahodneCislo(random_, n, a);
-}
+int DriftingClouds::draw(int n, int a) { return game::nahodneCislo(random_, n, a); }
 
 // The game's novyVietor: one way for all three, the three steps, the time to the next wind.
 void DriftingClouds::newWind()

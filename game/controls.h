@@ -5,28 +5,28 @@ namespace game {
 
 // The design's own names, so that the code reads like the window it drives.
 enum class Control {
-    Label1,      // the score, "Skóre: "
-    Label2,      // the best score of this run, "Naj skóre: "
-    Label3,      // the clock's time
-    Label4,      // the clock's date
-    Label5,      // the difficulty the best score was made at, "Na obt: "
-    Label6,      // the maker's line in the bottom strip, "© Kvak 2004"
-    Label7,      // the web address in the bottom strip
-    Label8,      // the difficulty of the game, "Obtiažnosť: "
-    lblPauza,    // the red "Pauza" caption over a paused game, which resumes it when clicked
-    lblPauza2,   // its dark red shadow
-    lblInfo,     // the info line of remarks in the bottom strip
-    oblak1,      // the three drifting clouds
+    Label1,    // the score, "Skóre: "
+    Label2,    // the best score of this run, "Naj skóre: "
+    Label3,    // the clock's time
+    Label4,    // the clock's date
+    Label5,    // the difficulty the best score was made at, "Na obt: "
+    Label6,    // the maker's line in the bottom strip, "© Kvak 2004"
+    Label7,    // the web address in the bottom strip
+    Label8,    // the difficulty of the game, "Obtiažnosť: "
+    lblPauza,  // the red "Pauza" caption over a paused game, which resumes it when clicked
+    lblPauza2, // its dark red shadow
+    lblInfo,   // the info line of remarks in the bottom strip
+    oblak1,    // the three drifting clouds
     oblak2,
     oblak3,
-    bafo,        // the face to hit
-    Image1,      // the face's two pictures, which it copies: the neutral face
-    Image2,      // and the smiley
-    Line1,       // the lines that frame the bottom strip
+    bafo,   // the face to hit
+    Image1, // the face's two pictures, which it copies: the neutral face
+    Image2, // and the smiley
+    Line1,  // the lines that frame the bottom strip
     Line2,
     Line3,
-    mnuStart,    // the "Nová hra" submenu of the three difficulties
-    mnuLahka,    // a new game at Ľahká, Stredná or Ťažká
+    mnuStart, // the "Nová hra" submenu of the three difficulties
+    mnuLahka, // a new game at Ľahká, Stredná or Ťažká
     mnuStredna,
     mnuTazka,
     mnuPauza,    // pause and resume

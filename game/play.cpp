@@ -107,8 +107,8 @@ void Game::timer2Timer()
     const bool beaten = state_.skore > state_.najSkore;
     const std::string score = joined("Nestihol si trafiť bafo! Získal si skóre: ", state_.skore);
     if (beaten) {
-        window_.showNotice({score + " a prekonal si tým najlepšie skóre.", "Prehral si",
-                            NoticeKind::Information});
+        window_.showNotice(
+            {score + " a prekonal si tým najlepšie skóre.", "Prehral si", NoticeKind::Information});
         state_.najSkore = state_.skore;
         window_.setCaption(Control::Label2, joined("Naj skóre: ", state_.najSkore));
         window_.setCaption(Control::Label5, joined("Na obt: ", state_.obtiaznost));

@@ -37,15 +37,14 @@ const std::array lineRows{
     LineDesign{Control::Line3, 5040, 3600, 5040, 3840},
 };
 
+// clang-format off: one timer a row, as the design lists them
 const std::array timerRows{
-    TimerDesign{Timer::Timer1, 1, false},
-    TimerDesign{Timer::Timer2, 0, false},
-    TimerDesign{Timer::Timer3, 900, true},
-    TimerDesign{Timer::Timer4, 13000, true},
-    TimerDesign{Timer::Timer5, 100, true},
-    TimerDesign{Timer::Timer6, 100, true},
+    TimerDesign{Timer::Timer1, 1, false},  TimerDesign{Timer::Timer2, 0, false},
+    TimerDesign{Timer::Timer3, 900, true}, TimerDesign{Timer::Timer4, 13000, true},
+    TimerDesign{Timer::Timer5, 100, true}, TimerDesign{Timer::Timer6, 100, true},
     TimerDesign{Timer::Timer7, 100, true},
 };
+// clang-format on
 
 const std::array menuRows{
     // name, caption, parent, enabled, shortcut, control
@@ -66,10 +65,10 @@ const std::array menuRows{
 };
 
 const std::array stackingRows{
-    Control::oblak1, Control::Label8, Control::lblInfo, Control::Line3,  Control::Line2,
-    Control::Line1,  Control::lblPauza, Control::Label7, Control::Label6, Control::oblak3,
-    Control::lblPauza2, Control::Label5, Control::oblak2, Control::Label4, Control::Label3,
-    Control::Label2, Control::Label1, Control::bafo,   Control::Image2, Control::Image1,
+    Control::oblak1,    Control::Label8,   Control::lblInfo, Control::Line3,  Control::Line2,
+    Control::Line1,     Control::lblPauza, Control::Label7,  Control::Label6, Control::oblak3,
+    Control::lblPauza2, Control::Label5,   Control::oblak2,  Control::Label4, Control::Label3,
+    Control::Label2,    Control::Label1,   Control::bafo,    Control::Image2, Control::Image1,
 };
 
 } // namespace

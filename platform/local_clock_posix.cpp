@@ -47,14 +47,8 @@ std::string format(std::time_t moment, const wchar_t* format)
 } // namespace
 
 // %X and %x are the locale's time with seconds and its short date, never with a time zone.
-std::string localTimeText(std::time_t moment)
-{
-    return format(moment, L"%X");
-}
+std::string localTimeText(std::time_t moment) { return format(moment, L"%X"); }
 
-std::string localDateText(std::time_t moment)
-{
-    return format(moment, L"%x");
-}
+std::string localDateText(std::time_t moment) { return format(moment, L"%x"); }
 
 } // namespace platform

@@ -30,7 +30,8 @@ std::optional<SYSTEMTIME> localTime(std::time_t moment)
     FILETIME utcFile{static_cast<DWORD>(ticks & 0xFFFFFFFF), static_cast<DWORD>(ticks >> 32)};
     SYSTEMTIME utc{};
     SYSTEMTIME local{};
-    if (!FileTimeToSystemTime(&utcFile, &utc) || !SystemTimeToTzSpecificLocalTime(nullptr, &utc, &local))
+    if (!FileTimeToSystemTime(&utcFile, &utc)
+        || !SystemTimeToTzSpecificLocalTime(nullptr, &utc, &local))
         return std::nullopt;
     return local;
 }
@@ -44,7 +45,7 @@ std::string localTimeText(std::time_t moment)
     if (!local
         || GetTimeFormatEx(LOCALE_NAME_USER_DEFAULT, 0, &*local, nullptr, buffer.data(),
                            static_cast<int>(buffer.size()))
-               == 0)
+            == 0)
         return {};
     return utf8(buffer.data());
 }
@@ -56,7 +57,7 @@ std::string localDateText(std::time_t moment)
     if (!local
         || GetDateFormatEx(LOCALE_NAME_USER_DEFAULT, DATE_SHORTDATE, &*local, nullptr,
                            buffer.data(), static_cast<int>(buffer.size()), nullptr)
-               == 0)
+            == 0)
         return {};
     return utf8(buffer.data());
 }

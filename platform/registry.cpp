@@ -29,17 +29,14 @@ bool decodeRegistryValue(const RegistryValue& value, std::string& keyVal)
     if (!bytes.empty() && bytes.back() == 0)
         bytes.pop_back();
     switch (value.type) {
-    case registryString:
-        keyVal.assign(bytes.begin(), bytes.end());
-        return true;
+    case registryString: keyVal.assign(bytes.begin(), bytes.end()); return true;
     case registryNumber:
         if (const auto text = numberText(bytes)) {
             keyVal = *text;
             return true;
         }
         return false;
-    default:
-        return true;
+    default: return true;
     }
 }
 

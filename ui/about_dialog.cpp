@@ -149,8 +149,9 @@ void AboutDialog::load()
 void AboutDialog::cmdSysInfoClick()
 {
     if (!platform::StartSysInfo(registry_, files_))
-        showNotice(this, {"Systémové inforácie nie sú teraz prístupné.", "System info",
-                          game::NoticeKind::Plain});
+        showNotice(this,
+                   {"Systémové inforácie nie sú teraz prístupné.", "System info",
+                    game::NoticeKind::Plain});
 }
 
 } // namespace ui

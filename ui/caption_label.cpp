@@ -27,9 +27,7 @@ void CaptionLabel::draw(QPainter& painter, const PixelGrid& grid)
 }
 
 // The playfield draws it.
-void CaptionLabel::paintEvent(QPaintEvent*)
-{
-}
+void CaptionLabel::paintEvent(QPaintEvent*) {}
 
 // The frame on whole pixels, as thick as the scale makes one pixel; the text as a QLabel sets it.
 QImage CaptionLabel::render(PixelGrid grid, QSize pixels) const
@@ -71,10 +69,7 @@ QRect CaptionLabel::textRect() const
     return inside;
 }
 
-void CaptionLabel::mousePressEvent(QMouseEvent* event)
-{
-    click_.press(*event);
-}
+void CaptionLabel::mousePressEvent(QMouseEvent* event) { click_.press(*event); }
 
 void CaptionLabel::mouseReleaseEvent(QMouseEvent* event)
 {

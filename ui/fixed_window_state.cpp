@@ -48,7 +48,8 @@ private:
     {
         if (event->type() == QEvent::UpdateRequest && askAgainAfterNextFrame_) {
             askAgainAfterNextFrame_ = false;
-            QTimer::singleShot(0, this, [this] { handle_.setWindowStates(handle_.windowStates()); });
+            QTimer::singleShot(0, this,
+                               [this] { handle_.setWindowStates(handle_.windowStates()); });
         }
         return QObject::eventFilter(watched, event);
     }

@@ -1,4 +1,5 @@
-// Keeps a fixed-size window in its normal state whatever asks to maximise it or make it full screen.
+// Keeps a fixed-size window in its normal state whatever asks to maximise it or make it full
+// screen.
 #pragma once
 
 class QWidget;

@@ -58,7 +58,8 @@ void GameTimer::waitUntilDue()
 {
     constexpr qint64 nanosecondsPerMillisecond = 1'000'000;
     const qint64 left = due_.remainingTimeNSecs();
-    timer_.start(static_cast<int>((left + nanosecondsPerMillisecond - 1) / nanosecondsPerMillisecond));
+    timer_.start(
+        static_cast<int>((left + nanosecondsPerMillisecond - 1) / nanosecondsPerMillisecond));
 }
 
 } // namespace ui

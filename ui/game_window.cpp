@@ -49,10 +49,7 @@ GameWindow::GameWindow()
     keepFixedWindowState(*this);
 }
 
-void GameWindow::setEvents(game::WindowEvents& events)
-{
-    events_ = &events;
-}
+void GameWindow::setEvents(game::WindowEvents& events) { events_ = &events; }
 
 void GameWindow::buildLabels()
 {
@@ -77,7 +74,8 @@ void GameWindow::buildLabels()
         connect(label, &CaptionLabel::clicked, this, [this, name = row.name] { clicked(name); });
         if (look.reportsMouseMoves) {
             label->setMouseTracking(true);
-            connect(label, &CaptionLabel::mouseMoved, this, [this, name = row.name] { mouseMoved(name); });
+            connect(label, &CaptionLabel::mouseMoved, this,
+                    [this, name = row.name] { mouseMoved(name); });
         }
         addControl(row.name, label);
     }
@@ -172,10 +170,7 @@ void GameWindow::ticked(game::Timer timer)
 }
 
 // What a lone Alt does, and then the first menu opens.
-void GameWindow::openFirstMenu()
-{
-    menuBar()->setActiveAction(menuBar()->actions().constFirst());
-}
+void GameWindow::openFirstMenu() { menuBar()->setActiveAction(menuBar()->actions().constFirst()); }
 
 namespace {
 
@@ -212,7 +207,8 @@ bool GameWindow::reachable(Control control) const
 QWidget& GameWindow::control(Control name) const
 {
     const auto it = controls_.find(name);
-    return found<QWidget>(it == controls_.end() ? nullptr : it->second, "control", game::name(name));
+    return found<QWidget>(it == controls_.end() ? nullptr : it->second, "control",
+                          game::name(name));
 }
 
 CaptionLabel& GameWindow::label(Control name) const

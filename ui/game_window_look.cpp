@@ -45,8 +45,7 @@ const std::array pictureRows{
     PictureLook{Control::Image2, "smiley.png", "Bafík"},
 };
 
-template <typename Rows>
-const auto& find(const Rows& rows, Control name, const char* kind)
+template <typename Rows> const auto& find(const Rows& rows, Control name, const char* kind)
 {
     const auto found = std::find_if(rows.begin(), rows.end(),
                                     [name](const auto& row) { return row.name == name; });
@@ -57,14 +56,8 @@ const auto& find(const Rows& rows, Control name, const char* kind)
 
 } // namespace
 
-const LabelLook& label(Control name)
-{
-    return find(labelRows, name, "label");
-}
+const LabelLook& label(Control name) { return find(labelRows, name, "label"); }
 
-const PictureLook& picture(Control name)
-{
-    return find(pictureRows, name, "picture");
-}
+const PictureLook& picture(Control name) { return find(pictureRows, name, "picture"); }
 
 } // namespace ui::look

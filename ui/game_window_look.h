@@ -19,7 +19,7 @@ struct LabelLook {
 // Pictures name a file under :/pictures.
 struct PictureLook {
     game::Control name;
-    const char* picture; // nullptr: none until the game gives it one
+    const char* picture;        // nullptr: none until the game gives it one
     const char* accessibleName; // what a screen reader calls it
 };
 

@@ -20,14 +20,10 @@ namespace {
 
 using game::Control;
 
-QString text(const std::string& utf8)
-{
-    return QString::fromStdString(utf8);
-}
+QString text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 // Only labels and pictures have a place of their own; a line or a menu item has none.
-template <typename Places>
-auto& placeIn(Places& places, Control control)
+template <typename Places> auto& placeIn(Places& places, Control control)
 {
     const auto found = places.find(control);
     if (found == places.end())
@@ -48,10 +44,7 @@ GameWindowOperations::GameWindowOperations(GameWindow& window, platform::Registr
 }
 
 // The About dialog has no owner, so nothing else deletes it when the program ends.
-GameWindowOperations::~GameWindowOperations()
-{
-    delete about_;
-}
+GameWindowOperations::~GameWindowOperations() { delete about_; }
 
 void GameWindowOperations::setCaption(Control control, const std::string& caption)
 {
@@ -156,17 +149,11 @@ game::NoticeButton GameWindowOperations::showNotice(const game::Notice& notice)
     return ui::showNotice(&window_, notice, [&waiting] { waiting.answered(); });
 }
 
-void GameWindowOperations::refuseClose()
-{
-    window_.refuseClose();
-}
+void GameWindowOperations::refuseClose() { window_.refuseClose(); }
 
 // Unlike quit(), exit() sends no close events, so no window asks its question again; the
 // windows are then destroyed with the program.
-void GameWindowOperations::endProgram()
-{
-    QCoreApplication::exit(0);
-}
+void GameWindowOperations::endProgram() { QCoreApplication::exit(0); }
 
 void GameWindowOperations::showAbout()
 {

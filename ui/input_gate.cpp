@@ -4,16 +4,10 @@
 
 namespace ui {
 
-InputGate::WaitingNotice::WaitingNotice(InputGate& gate) : gate_(gate)
-{
-    ++gate_.noticesWaiting_;
-}
+InputGate::WaitingNotice::WaitingNotice(InputGate& gate) : gate_(gate) { ++gate_.noticesWaiting_; }
 
 // A notice can also end unanswered, when the program ends inside it.
-InputGate::WaitingNotice::~WaitingNotice()
-{
-    answered();
-}
+InputGate::WaitingNotice::~WaitingNotice() { answered(); }
 
 void InputGate::WaitingNotice::answered()
 {

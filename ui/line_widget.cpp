@@ -23,8 +23,6 @@ void LineWidget::draw(QPainter& painter, const PixelGrid& grid)
 }
 
 // The playfield draws it.
-void LineWidget::paintEvent(QPaintEvent*)
-{
-}
+void LineWidget::paintEvent(QPaintEvent*) {}
 
 } // namespace ui

@@ -39,7 +39,7 @@ game::NoticeButton showNotice(QWidget* owner, const game::Notice& notice,
         box.setEscapeButton(QMessageBox::No);
     } else {
         box.setIcon(notice.kind == game::NoticeKind::Information ? QMessageBox::Information
-                                                                  : QMessageBox::NoIcon);
+                                                                 : QMessageBox::NoIcon);
         box.setStandardButtons(QMessageBox::Ok);
         box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
     }

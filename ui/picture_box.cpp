@@ -9,17 +9,17 @@ namespace ui {
 
 // Without a background of its own, whatever lies below shows through the picture's transparent
 // ground.
-PictureBox::PictureBox(QWidget* parent) : QWidget(parent)
-{
-}
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
 
 void PictureBox::announceAsImages()
 {
-    QAccessible::installFactory([](const QString& className, QObject* object) -> QAccessibleInterface* {
-        if (className == QLatin1String(PictureBox::staticMetaObject.className()) && object->isWidgetType())
-            return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
-        return nullptr;
-    });
+    QAccessible::installFactory(
+        [](const QString& className, QObject* object) -> QAccessibleInterface* {
+            if (className == QLatin1String(PictureBox::staticMetaObject.className())
+                && object->isWidgetType())
+                return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+            return nullptr;
+        });
 }
 
 void PictureBox::setPicture(const QPixmap& picture)
@@ -45,14 +45,9 @@ void PictureBox::draw(QPainter& painter, const PixelGrid& grid)
 }
 
 // The playfield draws it.
-void PictureBox::paintEvent(QPaintEvent*)
-{
-}
+void PictureBox::paintEvent(QPaintEvent*) {}
 
-void PictureBox::mousePressEvent(QMouseEvent* event)
-{
-    click_.press(*event);
-}
+void PictureBox::mousePressEvent(QMouseEvent* event) { click_.press(*event); }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event)
 {

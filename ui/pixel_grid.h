@@ -13,7 +13,10 @@ public:
 
     qreal ratio() const { return ratio_; }
     int pixels(int logical) const { return qRound(logical * ratio_); }
-    QSize pixels(QSize logical) const { return {pixels(logical.width()), pixels(logical.height())}; }
+    QSize pixels(QSize logical) const
+    {
+        return {pixels(logical.width()), pixels(logical.height())};
+    }
     // Place and size are rounded each on its own, so that a moving control never changes size.
     QRect pixels(QRect logical) const
     {

@@ -55,9 +55,7 @@ void Playfield::paintEvent(QPaintEvent* event)
     // Qt's raster engine hands to its thread pool and waits for, costlier than the copy itself.
     // The rectangles do not overlap and the photograph is opaque: the same pixels, each once.
     const int reach = this->reach();
-    const auto around = [reach](QRect rect) {
-        return rect.adjusted(-reach, -reach, reach, reach);
-    };
+    const auto around = [reach](QRect rect) { return rect.adjusted(-reach, -reach, reach, reach); };
     QRegion dirty;
     for (const QRect& rect : event->region())
         dirty += grid.pixels(around(rect)).intersected(photograph.rect());
@@ -67,7 +65,8 @@ void Playfield::paintEvent(QPaintEvent* event)
     // tests come first, the cross-cast (costlier than the rest of the test) only for the few left.
     for (QObject* child : children()) {
         auto* widget = qobject_cast<QWidget*>(child);
-        if (!widget || widget->isHidden() || !event->region().intersects(around(widget->geometry())))
+        if (!widget || widget->isHidden()
+            || !event->region().intersects(around(widget->geometry())))
             continue;
         if (auto* control = dynamic_cast<PlayfieldControl*>(child))
             control->draw(painter, grid);

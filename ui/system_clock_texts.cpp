@@ -4,14 +4,8 @@
 
 namespace ui {
 
-std::string SystemClockTexts::timeText()
-{
-    return platform::localTimeText();
-}
+std::string SystemClockTexts::timeText() { return platform::localTimeText(); }
 
-std::string SystemClockTexts::dateText()
-{
-    return platform::localDateText();
-}
+std::string SystemClockTexts::dateText() { return platform::localDateText(); }
 
 } // namespace ui

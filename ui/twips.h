@@ -14,10 +14,7 @@ inline int toPixels(int twips)
     return static_cast<int>(std::lround(static_cast<double>(twips) / twipsPerPixel));
 }
 
-inline QPoint toPixels(QPoint twips)
-{
-    return {toPixels(twips.x()), toPixels(twips.y())};
-}
+inline QPoint toPixels(QPoint twips) { return {toPixels(twips.x()), toPixels(twips.y())}; }
 
 inline QRect toPixels(int left, int top, int width, int height)
 {

@@ -2,9 +2,6 @@
 
 namespace ui {
 
-QString aboutVersionText()
-{
-    return QStringLiteral(BAFIK_RELEASE);
-}
+QString aboutVersionText() { return QStringLiteral(BAFIK_RELEASE); }
 
 } // namespace ui

@@ -13,7 +13,8 @@ void withdrawToplevelStates(QWindow& window, Qt::WindowStates states)
     if (QGuiApplication::platformName() != QLatin1String("wayland"))
         return;
     auto* toplevel = static_cast<xdg_toplevel*>(
-        QGuiApplication::platformNativeInterface()->nativeResourceForWindow("xdg_toplevel", &window));
+        QGuiApplication::platformNativeInterface()->nativeResourceForWindow("xdg_toplevel",
+                                                                            &window));
     if (!toplevel)
         return;
     if (states & Qt::WindowMaximized)

@@ -62,8 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     OneValueRegistry registry(value);
     std::string path = "left over";
-    const bool found = platform::GetKeyValue(registry, platform::RegistryRoot::LocalMachine, "KEY",
-                                             "VALUE", path);
+    const bool found =
+        platform::GetKeyValue(registry, platform::RegistryRoot::LocalMachine, "KEY", "VALUE", path);
     require(found == read);
     if (!found)
         require(path.empty());

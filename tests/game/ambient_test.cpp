@@ -169,12 +169,13 @@ TEST_F(Clock, EachTickWritesTheFourTextsInOrderReadingTheClockAfreshAlsoWhileHid
             clockLines.push_back(line);
     const auto time = [&](int n) { return "time " + std::to_string(reads + n); };
     const auto date = [&](int n) { return "date " + std::to_string(reads + n); };
-    EXPECT_EQ(clockLines, (std::vector<std::string>{
-                              "caption Label3 " + time(1),
-                              "caption Label4 " + date(1),
-                              "tooltip Label3 Čas: " + time(2),
-                              "tooltip Label4 Dátum: " + date(2),
-                          }));
+    EXPECT_EQ(clockLines,
+              (std::vector<std::string>{
+                  "caption Label3 " + time(1),
+                  "caption Label4 " + date(1),
+                  "tooltip Label3 Čas: " + time(2),
+                  "tooltip Label4 Dátum: " + date(2),
+              }));
     EXPECT_FALSE(window.isVisible(Control::Label3));
 }
 

@@ -76,7 +76,8 @@ inline const std::string noDifficulty = "Obtiažnosť: ???";
 inline const std::string pausing = "Pokračovať";
 inline const std::string resuming = "Pauza";
 
-inline const Notice quitQuestion{"Si si istý, že chceš skončiť túto hru?", "Koniec?", NoticeKind::Question};
+inline const Notice quitQuestion{"Si si istý, že chceš skončiť túto hru?", "Koniec?",
+                                 NoticeKind::Question};
 inline const Notice firstRules{
     "Pravidlá:\rV hre sa máš snažiť čo najviac krát kliknúť na bafík za čo dostávaš body, čiže máš "
     "získať čo najväčší počet bodov. Túto hru sa môžeš hrať až kým ťa prestane baviť, teda "
@@ -89,13 +90,15 @@ inline const Notice secondRules{
     "Ešte niečo", NoticeKind::Information};
 // The wording of these two was the game's own choice: these are its words.
 inline const Notice credits{"© Ján Vzorový, Kvak 2004", "© Kvak", NoticeKind::Information};
-inline const Notice web{"Navštív stránky Kvak na adrese example.org, kde si môžeš stiahnuť ďalšie hry.",
-                 "example.org", NoticeKind::Information};
+inline const Notice web{
+    "Navštív stránky Kvak na adrese example.org, kde si môžeš stiahnuť ďalšie hry.", "example.org",
+    NoticeKind::Information};
 
 inline Notice gameOver(int score, bool beaten)
 {
     return {"Nestihol si trafiť bafo! Získal si skóre: " + std::to_string(score)
-                + (beaten ? " a prekonal si tým najlepšie skóre." : ", ale neprekonal si najlepšie skóre."),
+                + (beaten ? " a prekonal si tým najlepšie skóre."
+                          : ", ale neprekonal si najlepšie skóre."),
             "Prehral si", NoticeKind::Information};
 }
 
@@ -116,11 +119,20 @@ inline const std::map<Control, std::string> designCaptions = {
 
 // The menus, each item by its design name, in their order; "-" is a separator.
 inline const std::vector<std::pair<std::string, std::string>> menuCaptions = {
-    {"Hra", "Hra"},           {"mnuStart", "Nová h&ra"}, {"mnu", "Vyber si obtiažnosť:"},
-    {"o", "-"},               {"mnuLahka", "Ľ&ahká"},    {"mnuStredna", "&Stredná"},
-    {"mnuTazka", "Ťaž&ká"},   {"mnuPauza", "&Pauza"},    {"o1", "-"},
-    {"mnuKoniec", "&Koniec"}, {"About", "O hre"},        {"mnuPravidla", "P&ravidlá"},
-    {"o2", "-"},              {"mnuAbout", "&About"},
+    {"Hra", "Hra"},
+    {"mnuStart", "Nová h&ra"},
+    {"mnu", "Vyber si obtiažnosť:"},
+    {"o", "-"},
+    {"mnuLahka", "Ľ&ahká"},
+    {"mnuStredna", "&Stredná"},
+    {"mnuTazka", "Ťaž&ká"},
+    {"mnuPauza", "&Pauza"},
+    {"o1", "-"},
+    {"mnuKoniec", "&Koniec"},
+    {"About", "O hre"},
+    {"mnuPravidla", "P&ravidlá"},
+    {"o2", "-"},
+    {"mnuAbout", "&About"},
 };
 
 inline const std::string windowCaption = "Bafík";

@@ -20,7 +20,8 @@ using testing_support::FakeClockTexts;
 using testing_support::FakeWindow;
 using testing_support::ScriptedRandom;
 
-const Notice quitQuestion{"Si si istý, že chceš skončiť túto hru?", "Koniec?", NoticeKind::Question};
+const Notice quitQuestion{"Si si istý, že chceš skončiť túto hru?", "Koniec?",
+                          NoticeKind::Question};
 
 class Leaving : public ::testing::Test {
 protected:
@@ -109,7 +110,8 @@ TEST_F(Leaving, TheMakersLabelsTellWhoMadeTheGameAndWhere)
     game.click(Control::Label7);
 
     ASSERT_EQ(window.notices.size(), 2u);
-    EXPECT_EQ(window.notices[0], (Notice{"© Ján Vzorový, Kvak 2004", "© Kvak", NoticeKind::Information}));
+    EXPECT_EQ(window.notices[0],
+              (Notice{"© Ján Vzorový, Kvak 2004", "© Kvak", NoticeKind::Information}));
     // Its text and title, whole, are in texts_test.cpp.
     EXPECT_EQ(window.notices[1].kind, NoticeKind::Information);
 }

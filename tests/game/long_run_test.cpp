@@ -43,7 +43,8 @@ protected:
             && window.isVisible(Control::Label3) && !window.isVisible(Control::bafo)
             && !window.isEnabled(Control::bafo) && !window.isTimerEnabled(Timer::Timer2)
             && window.caption(Control::Label8) == "Obtiažnosť: ???";
-        const bool inGame = window.isEnabled(Control::mnuPauza) && !window.isEnabled(Control::mnuStart)
+        const bool inGame = window.isEnabled(Control::mnuPauza)
+            && !window.isEnabled(Control::mnuStart)
             && window.caption(Control::Label8) != "Obtiažnosť: ???";
         const bool running = inGame && s.hraBezi && !window.isVisible(Control::lblPauza)
             && !window.isVisible(Control::lblPauza2) && !window.isVisible(Control::Label3)
@@ -53,16 +54,16 @@ protected:
             && window.isVisible(Control::lblPauza2) && window.isVisible(Control::Label3)
             && !window.isEnabled(Control::bafo) && !window.isTimerEnabled(Timer::Timer2)
             && window.caption(Control::mnuPauza) == "Pokračovať";
-        EXPECT_EQ(idle + running + paused, 1)
-            << "at " << window.now() << " ms: idle " << idle << ", running " << running
-            << ", paused " << paused;
+        EXPECT_EQ(idle + running + paused, 1) << "at " << window.now() << " ms: idle " << idle
+                                              << ", running " << running << ", paused " << paused;
         return idle ? State::Idle : running ? State::Running : State::Paused;
     }
 
     void expectScoreShown()
     {
         EXPECT_EQ(window.caption(Control::Label1), "Skóre: " + std::to_string(game.state().skore));
-        EXPECT_EQ(window.caption(Control::Label2), "Naj skóre: " + std::to_string(game.state().najSkore));
+        EXPECT_EQ(window.caption(Control::Label2),
+                  "Naj skóre: " + std::to_string(game.state().najSkore));
     }
 
     FakeWindow window;

@@ -34,16 +34,13 @@ struct Level {
     int limit;
 };
 
-const Level easy{Control::mnuLahka, "ľahkú", "Obtiažnosť: ľahká", "Snaž sa prekonať svoje naj skóre.",
-                 1000};
+const Level easy{Control::mnuLahka, "ľahkú", "Obtiažnosť: ľahká",
+                 "Snaž sa prekonať svoje naj skóre.", 1000};
 const Level medium{Control::mnuStredna, "strednú", "Obtiažnosť: stredná",
                    "Prekonaj svoje naj skóre!", 900};
 const Level hard{Control::mnuTazka, "ťažkú", "Obtiažnosť: ťažká", "Prekonaj svoje naj skóre!", 700};
 
-void PrintTo(const Level& level, std::ostream* out)
-{
-    *out << game::name(level.item);
-}
+void PrintTo(const Level& level, std::ostream* out) { *out << game::name(level.item); }
 
 class Play : public ::testing::Test {
 protected:
@@ -203,7 +200,9 @@ TEST_P(EachLevel, AWholeGameFromItsStartToTheGameOverNotice)
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, EachLevel, ::testing::Values(easy, medium, hard),
-                         [](const auto& level) { return std::string(game::name(level.param.item)); });
+                         [](const auto& level) {
+                             return std::string(game::name(level.param.item));
+                         });
 
 TEST_F(Play, TheGameOverNoticeComesBeforeAnyChangeAndTicksDuringItCannotEndTheGameTwice)
 {
@@ -237,10 +236,7 @@ struct Rematch {
     int bestAfter;
 };
 
-void PrintTo(const Rematch& rematch, std::ostream* out)
-{
-    *out << rematch.name;
-}
+void PrintTo(const Rematch& rematch, std::ostream* out) { *out << rematch.name; }
 
 class BestScore : public Play, public ::testing::WithParamInterface<Rematch> {};
 
@@ -249,10 +245,12 @@ TEST_P(BestScore, OnlyAHigherScoreBeatsIt)
     playGame(hard, 2);
     playGame(easy, GetParam().score);
 
-    EXPECT_EQ(lastNoticeText(), std::string("Nestihol si trafiť bafo! Získal si skóre: ")
-                                    + std::to_string(GetParam().score) + GetParam().ending);
+    EXPECT_EQ(lastNoticeText(),
+              std::string("Nestihol si trafiť bafo! Získal si skóre: ")
+                  + std::to_string(GetParam().score) + GetParam().ending);
     EXPECT_EQ(game.state().najSkore, GetParam().bestAfter);
-    EXPECT_EQ(window.caption(Control::Label2), "Naj skóre: " + std::to_string(GetParam().bestAfter));
+    EXPECT_EQ(window.caption(Control::Label2),
+              "Naj skóre: " + std::to_string(GetParam().bestAfter));
     EXPECT_EQ(window.caption(Control::Label5),
               GetParam().bestAfter > 2 ? "Na obt: ľahkú" : "Na obt: ťažkú");
 }
@@ -346,7 +344,8 @@ const std::string& textOf(Remark remark)
     const auto number = static_cast<std::size_t>(remark.number);
     switch (remark.pool) {
     case Pool::Start:
-        return number == 2 ? expected::difficulties[1].startRemark : expected::startRemarks.at(number);
+        return number == 2 ? expected::difficulties[1].startRemark
+                           : expected::startRemarks.at(number);
     case Pool::Closing: return expected::closingRemarks.at(number);
     case Pool::Pause: return expected::pauseRemarks.at(number);
     case Pool::Resume: return expected::resumeRemarks.at(number);
@@ -362,7 +361,8 @@ void PrintTo(Remark remark, std::ostream* out)
 std::string remarkName(::testing::TestParamInfo<Remark> case_)
 {
     constexpr std::array pools{"Start", "Closing", "Pause", "Resume"};
-    return pools.at(static_cast<std::size_t>(case_.param.pool)) + std::to_string(case_.param.number);
+    return pools.at(static_cast<std::size_t>(case_.param.pool))
+        + std::to_string(case_.param.number);
 }
 
 class Remarks : public Play, public ::testing::WithParamInterface<Remark> {};
@@ -371,9 +371,7 @@ TEST_P(Remarks, EachNumberShowsItsRemark)
 {
     const Remark& remark = GetParam();
     switch (remark.pool) {
-    case Pool::Start:
-        start(medium, smiley, remark.number);
-        break;
+    case Pool::Start: start(medium, smiley, remark.number); break;
     case Pool::Closing:
         start(medium);
         placeAt(1000, 2000);
@@ -397,24 +395,12 @@ TEST_P(Remarks, EachNumberShowsItsRemark)
 
 INSTANTIATE_TEST_SUITE_P( // clazy:exclude=function-args-by-value GoogleTest's own signature
     EveryPool, Remarks,
-    ::testing::Values(
-        Remark{Pool::Start, 0},
-        Remark{Pool::Start, 1},
-        Remark{Pool::Start, 2},
-        Remark{Pool::Start, 3},
-        Remark{Pool::Closing, 0},
-        Remark{Pool::Closing, 1},
-        Remark{Pool::Closing, 2},
-        Remark{Pool::Closing, 3},
-        Remark{Pool::Closing, 4},
-        Remark{Pool::Pause, 0},
-        Remark{Pool::Pause, 1},
-        Remark{Pool::Pause, 2},
-        Remark{Pool::Pause, 3},
-        Remark{Pool::Resume, 0},
-        Remark{Pool::Resume, 1},
-        Remark{Pool::Resume, 2},
-        Remark{Pool::Resume, 3}),
+    ::testing::Values(Remark{Pool::Start, 0}, Remark{Pool::Start, 1}, Remark{Pool::Start, 2},
+                      Remark{Pool::Start, 3}, Remark{Pool::Closing, 0}, Remark{Pool::Closing, 1},
+                      Remark{Pool::Closing, 2}, Remark{Pool::Closing, 3}, Remark{Pool::Closing, 4},
+                      Remark{Pool::Pause, 0}, Remark{Pool::Pause, 1}, Remark{Pool::Pause, 2},
+                      Remark{Pool::Pause, 3}, Remark{Pool::Resume, 0}, Remark{Pool::Resume, 1},
+                      Remark{Pool::Resume, 2}, Remark{Pool::Resume, 3}),
     remarkName);
 
 TEST_F(Play, TheCaptionResumesWithoutARemarkOrADraw)

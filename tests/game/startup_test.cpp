@@ -131,9 +131,10 @@ TEST_F(StartUp, LeavesTheRestAsDesigned)
     for (Timer timer : {Timer::Timer3, Timer::Timer4, Timer::Timer5, Timer::Timer6, Timer::Timer7})
         EXPECT_TRUE(window.isTimerEnabled(timer)) << game::name(timer);
     const auto& log = window.log();
-    const bool touchesAnotherTimer = std::any_of(log.begin(), log.end(), [](const std::string& line) {
-        return line.find("Timer") != std::string::npos && line != "interval Timer4 3000";
-    });
+    const bool touchesAnotherTimer =
+        std::any_of(log.begin(), log.end(), [](const std::string& line) {
+            return line.find("Timer") != std::string::npos && line != "interval Timer4 3000";
+        });
     EXPECT_FALSE(touchesAnotherTimer);
 }
 
@@ -145,7 +146,8 @@ TEST_P(Greeting, IsTheOneOfTheDrawnNumber)
     scriptLoad(lefts, {0, {1, 1, 1}, 3000}, GetParam());
     game.load();
 
-    EXPECT_EQ(window.caption(Control::lblInfo), expected::greetings.at(static_cast<std::size_t>(GetParam())));
+    EXPECT_EQ(window.caption(Control::lblInfo),
+              expected::greetings.at(static_cast<std::size_t>(GetParam())));
 }
 
 std::string greetingName(::testing::TestParamInfo<int> case_)
@@ -154,7 +156,6 @@ std::string greetingName(::testing::TestParamInfo<int> case_)
 }
 
 INSTANTIATE_TEST_SUITE_P( // clazy:exclude=function-args-by-value GoogleTest's own signature
-    EveryNumber, Greeting,
-    ::testing::Range(0, 5), greetingName);
+    EveryNumber, Greeting, ::testing::Range(0, 5), greetingName);
 
 } // namespace

@@ -163,7 +163,8 @@ TEST_F(Texts, TheNoticesOfTheMenusAndTheMakersLabels)
     game.click(Control::mnuPravidla);
     game.click(Control::Label6);
     game.click(Control::Label7);
-    EXPECT_EQ(window.notices, (std::vector<Notice>{quitQuestion, firstRules, secondRules, credits, web}));
+    EXPECT_EQ(window.notices,
+              (std::vector<Notice>{quitQuestion, firstRules, secondRules, credits, web}));
 }
 
 } // namespace

@@ -78,8 +78,8 @@ std::string wallClock(std::time_t moment)
     return strftimeText(moment, "%F %T");
 }
 
-constexpr std::array locales{"C", "sk_SK.UTF-8", "en_US.UTF-8", "el_GR.UTF-8", "ko_KR.UTF-8",
-                             "ja_JP.UTF-8"};
+constexpr std::array locales{"C",           "sk_SK.UTF-8", "en_US.UTF-8",
+                             "el_GR.UTF-8", "ko_KR.UTF-8", "ja_JP.UTF-8"};
 
 TEST(TimeZones, AreThereAndAwayFromUtc)
 {
@@ -115,7 +115,8 @@ std::string caseName(const ::testing::TestParamInfo<Case>& info)
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, ClockTexts,
-                         ::testing::Combine(::testing::ValuesIn(moments), ::testing::ValuesIn(locales)),
+                         ::testing::Combine(::testing::ValuesIn(moments),
+                                            ::testing::ValuesIn(locales)),
                          caseName);
 
 // The same written out, so that a fault shared with the C library's formatting shows too.
@@ -149,7 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
         Written{"Europe/Bratislava", 1729990620, "sk_SK.UTF-8", "02:57:00", "27.10.2024"},
         Written{"Europe/Bratislava", 1729990805, "sk_SK.UTF-8", "02:00:05", "27.10.2024"},
         Written{"Europe/Bratislava", 1711846800, "sk_SK.UTF-8", "03:00:00", "31.03.2024"},
-        Written{"Europe/Bratislava", 1729994220, "ko_KR.UTF-8", "02시 57분 00초", "2024년 10월 27일"},
+        Written{"Europe/Bratislava", 1729994220, "ko_KR.UTF-8", "02시 57분 00초",
+                "2024년 10월 27일"},
         Written{"Asia/Seoul", 1729965420, "ko_KR.UTF-8", "02시 57분 00초", "2024년 10월 27일"},
         Written{"Asia/Seoul", 1729965420, "ja_JP.UTF-8", "02時57分00秒", "2024年10月27日"},
         Written{"Pacific/Auckland", 1727532000, "el_GR.UTF-8", "03:00:00 πμ", "29/09/2024"},
@@ -167,10 +169,7 @@ struct LocaleCase {
     const char* date;
 };
 
-void PrintTo(const LocaleCase& locale, std::ostream* out)
-{
-    *out << locale.locale;
-}
+void PrintTo(const LocaleCase& locale, std::ostream* out) { *out << locale.locale; }
 
 class LocalClock : public ::testing::TestWithParam<LocaleCase> {};
 

@@ -80,8 +80,8 @@ TEST_P(WindowsClockTexts, AreWindowsOwnForTheMomentInTheZone)
 
 INSTANTIATE_TEST_SUITE_P(Places, WindowsClockTexts, ::testing::ValuesIn(clock_moments::moments),
                          [](const auto& row) {
-                             std::string name = std::string(row.param.zone) + "_"
-                                                + std::to_string(row.param.utc);
+                             std::string name =
+                                 std::string(row.param.zone) + "_" + std::to_string(row.param.utc);
                              for (char& c : name)
                                  if (!std::isalnum(static_cast<unsigned char>(c)))
                                      c = '_';

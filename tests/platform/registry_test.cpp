@@ -20,15 +20,9 @@ struct DecodeCase {
     std::string text;
 };
 
-void PrintTo(const DecodeCase& decode, std::ostream* out)
-{
-    *out << decode.name;
-}
+void PrintTo(const DecodeCase& decode, std::ostream* out) { *out << decode.name; }
 
-std::vector<unsigned char> bytes(std::string_view text)
-{
-    return {text.begin(), text.end()};
-}
+std::vector<unsigned char> bytes(std::string_view text) { return {text.begin(), text.end()}; }
 
 class DecodeRegistryValue : public ::testing::TestWithParam<DecodeCase> {};
 
@@ -46,11 +40,15 @@ const std::string longPath(1024, 'x');
 INSTANTIATE_TEST_SUITE_P(
     Values, DecodeRegistryValue,
     ::testing::Values(
-        DecodeCase{"stringWithItsZero", {1, bytes(std::string_view("C:\\msinfo.exe\0", 14))}, true,
+        DecodeCase{"stringWithItsZero",
+                   {1, bytes(std::string_view("C:\\msinfo.exe\0", 14))},
+                   true,
                    "C:\\msinfo.exe"},
         DecodeCase{"stringWithoutItsZero", {1, bytes("C:\\msinfo.exe")}, true, "C:\\msinfo.exe"},
         // Only the last zero goes: one in the middle stays part of the data.
-        DecodeCase{"stringWithTwoZeros", {1, bytes(std::string_view("ab\0\0", 4))}, true,
+        DecodeCase{"stringWithTwoZeros",
+                   {1, bytes(std::string_view("ab\0\0", 4))},
+                   true,
                    std::string("ab\0", 3)},
         DecodeCase{"emptyString", {1, {}}, true, ""},
         DecodeCase{"numberInStoredOrder", {4, {0x05, 0x01, 0x00, 0x00}}, true, "261"},
@@ -59,7 +57,9 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"emptyNumber", {4, {}}, true, ""},
         DecodeCase{"numberOfOnlyItsZero", {4, {0x00}}, true, ""},
         // Eight bytes are the longest number there is.
-        DecodeCase{"numberOfEightBytes", {4, {0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08}}, true,
+        DecodeCase{"numberOfEightBytes",
+                   {4, {0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08}},
+                   true,
                    "578437695752307201"},
         DecodeCase{"numberTooLongToBeOne", {4, std::vector<unsigned char>(9, 0x11)}, false, ""},
         DecodeCase{"expandableStringIsAnotherType", {2, bytes("%SystemRoot%")}, true, ""},
@@ -117,8 +117,8 @@ TEST(GetKeyValue, EmptiesTheValueWhenItIsNotRead)
 {
     FakeRegistry registry;
     std::string keyVal = "left over";
-    EXPECT_FALSE(platform::GetKeyValue(registry, platform::RegistryRoot::LocalMachine, "A", "B",
-                                       keyVal));
+    EXPECT_FALSE(
+        platform::GetKeyValue(registry, platform::RegistryRoot::LocalMachine, "A", "B", keyVal));
     EXPECT_EQ(keyVal, "");
 }
 

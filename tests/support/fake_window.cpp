@@ -13,12 +13,12 @@ using game::Timer;
 
 namespace {
 
-template <typename Map>
-const auto& at(const Map& map, Control control)
+template <typename Map> const auto& at(const Map& map, Control control)
 {
     const auto found = map.find(control);
     if (found == map.end())
-        throw std::logic_error(std::string("the design has no such state for ") + game::name(control));
+        throw std::logic_error(std::string("the design has no such state for ")
+                               + game::name(control));
     return found->second;
 }
 
@@ -91,10 +91,7 @@ std::optional<int> FakeWindow::nextTick(Timer timer) const
     return state.due;
 }
 
-std::string FakeWindow::caption(Control control) const
-{
-    return at(captions_, control);
-}
+std::string FakeWindow::caption(Control control) const { return at(captions_, control); }
 
 std::string FakeWindow::toolTip(Control control) const
 {
@@ -102,10 +99,7 @@ std::string FakeWindow::toolTip(Control control) const
     return found == toolTips_.end() ? std::string() : found->second;
 }
 
-int FakeWindow::top(Control control) const
-{
-    return at(tops_, control);
-}
+int FakeWindow::top(Control control) const { return at(tops_, control); }
 
 std::optional<Control> FakeWindow::pictureOf(Control control) const
 {
@@ -115,10 +109,7 @@ std::optional<Control> FakeWindow::pictureOf(Control control) const
     return found->second;
 }
 
-int FakeWindow::timerInterval(Timer timer) const
-{
-    return timers_.at(timer).interval;
-}
+int FakeWindow::timerInterval(Timer timer) const { return timers_.at(timer).interval; }
 
 void FakeWindow::record(const std::string& line)
 {
@@ -144,10 +135,7 @@ void FakeWindow::setVisible(Control control, bool visible)
     visible_[control] = visible;
 }
 
-bool FakeWindow::isVisible(Control control) const
-{
-    return at(visible_, control);
-}
+bool FakeWindow::isVisible(Control control) const { return at(visible_, control); }
 
 void FakeWindow::setEnabled(Control control, bool enabled)
 {
@@ -155,10 +143,7 @@ void FakeWindow::setEnabled(Control control, bool enabled)
     enabled_[control] = enabled;
 }
 
-bool FakeWindow::isEnabled(Control control) const
-{
-    return at(enabled_, control);
-}
+bool FakeWindow::isEnabled(Control control) const { return at(enabled_, control); }
 
 void FakeWindow::setLeft(Control control, int twips)
 {
@@ -172,10 +157,7 @@ void FakeWindow::setTop(Control control, int twips)
     tops_[control] = twips;
 }
 
-int FakeWindow::left(Control control) const
-{
-    return at(lefts_, control);
-}
+int FakeWindow::left(Control control) const { return at(lefts_, control); }
 
 void FakeWindow::copyPicture(Control from, Control to)
 {
@@ -192,10 +174,7 @@ void FakeWindow::setTimerEnabled(Timer timer, bool enabled)
     state.enabled = enabled;
 }
 
-bool FakeWindow::isTimerEnabled(Timer timer) const
-{
-    return timers_.at(timer).enabled;
-}
+bool FakeWindow::isTimerEnabled(Timer timer) const { return timers_.at(timer).enabled; }
 
 void FakeWindow::setTimerInterval(Timer timer, int milliseconds)
 {

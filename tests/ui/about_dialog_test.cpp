@@ -59,10 +59,7 @@ private:
     std::unique_ptr<game::Game> game_;
 };
 
-void AboutDialogTest::initTestCase()
-{
-    ui::loadBundledFonts();
-}
+void AboutDialogTest::initTestCase() { ui::loadBundledFonts(); }
 
 void AboutDialogTest::init()
 {
@@ -108,20 +105,22 @@ void AboutDialogTest::design_data()
 
     // Twips divided by 15, rounded to the nearest pixel.
     QTest::newRow("lblTitle") << QRect(40, 0, 259, 32) << "Bafík" << 29 << true;
-    QTest::newRow("lblVersion") << QRect(48, 32, 155, 15) << "© 2004 Ján Vzorový, Kvak" << 11 << true;
+    QTest::newRow("lblVersion") << QRect(48, 32, 155, 15) << "© 2004 Ján Vzorový, Kvak" << 11
+                                << true;
     QTest::newRow("Label8") << QRect(223, 32, 41, 17) << "Verzia:" << 11 << true;
     QTest::newRow("Label9") << QRect(264, 32, 33, 17) << BAFIK_RELEASE << 11 << false;
-    QTest::newRow("lblDescription") << QRect(8, 48, 219, 14) << "Naprogramované vo Visual Basicu 6.0"
-                                    << 11 << true;
+    QTest::newRow("lblDescription")
+        << QRect(8, 48, 219, 14) << "Naprogramované vo Visual Basicu 6.0" << 11 << true;
     QTest::newRow("Label1") << QRect(8, 72, 41, 17) << "Web:" << 11 << true;
     QTest::newRow("Label4") << QRect(48, 72, 129, 17) << "example.org" << 11 << false;
     QTest::newRow("Label2") << QRect(8, 88, 41, 17) << "E-mail:" << 11 << true;
     QTest::newRow("Label3") << QRect(48, 88, 137, 17) << "vzorovy@example.org" << 11 << false;
     QTest::newRow("Label7") << QRect(8, 112, 41, 17) << "Vývoj:" << 11 << true;
     QTest::newRow("Label6") << QRect(48, 112, 273, 17)
-                            << "Hra bola spravená behom šiestich hodín dňa 28.3. 2004." << 11 << false;
-    QTest::newRow("lblDisclaimer") << QRect(8, 136, 217, 23) << "Hra bola skompilovaná pod Windows ME."
-                                   << 11 << false;
+                            << "Hra bola spravená behom šiestich hodín dňa 28.3. 2004." << 11
+                            << false;
+    QTest::newRow("lblDisclaimer")
+        << QRect(8, 136, 217, 23) << "Hra bola skompilovaná pod Windows ME." << 11 << false;
 }
 
 void AboutDialogTest::design()
@@ -167,7 +166,9 @@ void AboutDialogTest::theDialogItself()
     QVERIFY(!(about->windowFlags() & Qt::WindowMinMaxButtonsHint));
     QVERIFY(about->testAttribute(Qt::WA_QuitOnClose));
     QCOMPARE(about->palette().color(QPalette::Window), QColor(Qt::white));
-    QCOMPARE(about->findChild<QLabel*>(QStringLiteral("lblTitle"))->palette().color(QPalette::WindowText),
+    QCOMPARE(about->findChild<QLabel*>(QStringLiteral("lblTitle"))
+                 ->palette()
+                 .color(QPalette::WindowText),
              QColor(255, 128, 0));
     auto* ok = about->findChild<QPushButton*>(QStringLiteral("cmdOK"));
     auto* sysInfo = about->findChild<QPushButton*>(QStringLiteral("cmdSysInfo"));
@@ -177,15 +178,18 @@ void AboutDialogTest::theDialogItself()
     QCOMPARE(sysInfo->text(), QStringLiteral("&System Info"));
     QCOMPARE(QApplication::focusWidget(), ok);
     // The building and the smiley, each in its sunken box, on the screen.
-    for (auto [name, picture] : {std::pair{"picIcon", "building.png"}, {"Picture1", "smiley.png"}}) {
+    for (auto [name, picture] :
+         {std::pair{"picIcon", "building.png"}, {"Picture1", "smiley.png"}}) {
         auto* box = about->findChild<QLabel*>(name);
         QCOMPARE(box->size(), QSize(36, 36));
         QCOMPARE(box->pixmap().deviceIndependentSize().toSize(), QSize(32, 32));
-        const QString unlike = on_screen::differences({box, ui::picture(QString::fromUtf8(picture))});
+        const QString unlike =
+            on_screen::differences({box, ui::picture(QString::fromUtf8(picture))});
         QVERIFY2(unlike.isEmpty(), qPrintable(unlike));
     }
     // The two pictures differ, so the screen tells which one is shown.
-    QVERIFY(!on_screen::differences({about->findChild<QLabel*>(QStringLiteral("picIcon")), ui::picture(QStringLiteral("smiley.png"))})
+    QVERIFY(!on_screen::differences({about->findChild<QLabel*>(QStringLiteral("picIcon")),
+                                     ui::picture(QStringLiteral("smiley.png"))})
                  .isEmpty());
     // The etched separator: mid grey just above light grey.
     const QImage shot = about->grab().toImage();
@@ -201,10 +205,14 @@ void AboutDialogTest::captionsStandClearOfWhatTheyName_data()
 {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("value");
-    QTest::newRow("Verzia:") << "Label8" << "Label9";
-    QTest::newRow("Web:") << "Label1" << "Label4";
-    QTest::newRow("E-mail:") << "Label2" << "Label3";
-    QTest::newRow("Vývoj:") << "Label7" << "Label6";
+    QTest::newRow("Verzia:") << "Label8"
+                             << "Label9";
+    QTest::newRow("Web:") << "Label1"
+                          << "Label4";
+    QTest::newRow("E-mail:") << "Label2"
+                             << "Label3";
+    QTest::newRow("Vývoj:") << "Label7"
+                            << "Label6";
 }
 
 // A bold caption ends at least a space before the text it names begins.
@@ -226,7 +234,10 @@ void AboutDialogTest::captionsStandClearOfWhatTheyName()
 #endif
     QVERIFY2(end + metrics.horizontalAdvance(u' ') <= right->x(),
              qPrintable(QStringLiteral("%1 ends at %2, %3 begins at %4")
-                            .arg(left->text()).arg(end).arg(right->text()).arg(right->x())));
+                            .arg(left->text())
+                            .arg(end)
+                            .arg(right->text())
+                            .arg(right->x())));
 }
 
 // The wrapped compatibility note: a blank pixel row between any two of its lines, and a screen
@@ -236,7 +247,8 @@ void AboutDialogTest::theNoteLinesStandApartAsOnWindows()
     QDialog* about = openAbout();
     QVERIFY(about);
     auto* note = about->findChild<QLabel*>(QStringLiteral("Label5"));
-    const QImage shot = about->grab(note->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shot =
+        about->grab(note->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
     int bands = 0;
     bool inked = false;
     for (int y = 0; y < shot.height(); ++y) {
@@ -251,9 +263,10 @@ void AboutDialogTest::theNoteLinesStandApartAsOnWindows()
     QVERIFY(note->heightForWidth(note->width()) <= note->height());
     QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(note);
     QVERIFY(reader);
-    QCOMPARE(reader->text(QAccessible::Name),
-             QStringLiteral("Hra funguje pod Windows 9x/ME, no pod Windows 2000/XP beží príliš rýchlo, "
-                            "lebo tie narábajú s časovačmi Visual Basicu inak."));
+    QCOMPARE(
+        reader->text(QAccessible::Name),
+        QStringLiteral("Hra funguje pod Windows 9x/ME, no pod Windows 2000/XP beží príliš rýchlo, "
+                       "lebo tie narábajú s časovačmi Visual Basicu inak."));
 }
 
 // Chosen again while open, the one About comes to the front: the window system is asked to
@@ -269,18 +282,19 @@ void AboutDialogTest::thereIsNeverASecondOne()
 
     static int raises = 0;
     raises = 0;
-    const auto previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&,
-                                                    const QString& message) {
-        if (message.contains(QLatin1String("does not support raise()")))
-            ++raises;
-    });
+    const auto previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
+            if (message.contains(QLatin1String("does not support raise()")))
+                ++raises;
+        });
     operations_->showAbout();
     qInstallMessageHandler(previous);
     QCOMPARE(aboutDialogs(), QList<QDialog*>{first});
     QCOMPARE(raises, 1);
     QTRY_COMPARE(QApplication::activeWindow(), first);
     QVERIFY(first->windowHandle()->isExposed());
-    const QString unlike = on_screen::differences({first->findChild<QLabel*>(QStringLiteral("lblTitle")), "Bafík"});
+    const QString unlike =
+        on_screen::differences({first->findChild<QLabel*>(QStringLiteral("lblTitle")), "Bafík"});
     QVERIFY2(unlike.isEmpty(), qPrintable(unlike));
 }
 
@@ -294,7 +308,8 @@ void AboutDialogTest::okejClosesItAndTheNextOneIsBuiltAnew()
 
     QDialog* second = openAbout();
     QVERIFY(second);
-    QCOMPARE(second->findChild<QLabel*>(QStringLiteral("Label9"))->text(), QStringLiteral(BAFIK_RELEASE));
+    QCOMPARE(second->findChild<QLabel*>(QStringLiteral("Label9"))->text(),
+             QStringLiteral(BAFIK_RELEASE));
 }
 
 void AboutDialogTest::systemInfoWithoutTheToolSaysSo()

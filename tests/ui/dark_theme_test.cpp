@@ -40,7 +40,8 @@ double luminance(QRgb pixel)
         const double c = channel / 255.0;
         return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
     };
-    return 0.2126 * linear(qRed(pixel)) + 0.7152 * linear(qGreen(pixel)) + 0.0722 * linear(qBlue(pixel));
+    return 0.2126 * linear(qRed(pixel)) + 0.7152 * linear(qGreen(pixel))
+        + 0.0722 * linear(qBlue(pixel));
 }
 
 // The contrast ratio of the web's accessibility guidelines, from 1 (none) to 21.
@@ -112,8 +113,9 @@ void DarkTheme::aboutTextsStandOutFromTheirBackgrounds_data()
 
     // The title is the design's orange on white, on every theme: bright, large and bold.
     QTest::newRow("lblTitle") << "lblTitle" << 2.5;
-    for (const char* label : {"lblVersion", "Label8", "Label9", "lblDescription", "Label1", "Label4",
-                              "Label2", "Label3", "Label7", "Label6", "lblDisclaimer", "Label5"})
+    for (const char* label :
+         {"lblVersion", "Label8", "Label9", "lblDescription", "Label1", "Label4", "Label2",
+          "Label3", "Label7", "Label6", "lblDisclaimer", "Label5"})
         QTest::newRow(label) << label << 4.5;
     QTest::newRow("cmdOK") << "cmdOK" << 4.5;
     QTest::newRow("cmdSysInfo") << "cmdSysInfo" << 4.5;

@@ -34,10 +34,10 @@ using game::Control;
 using on_screen::Nothing;
 
 // The controls show these looks on the screen, every pixel.
-#define QVERIFY_ON_SCREEN(...)                                                                   \
-    do {                                                                                         \
-        const QString unlike = on_screen::differences(__VA_ARGS__);                              \
-        QVERIFY2(unlike.isEmpty(), qPrintable(unlike));                                          \
+#define QVERIFY_ON_SCREEN(...)                                                                     \
+    do {                                                                                           \
+        const QString unlike = on_screen::differences(__VA_ARGS__);                                \
+        QVERIFY2(unlike.isEmpty(), qPrintable(unlike));                                            \
     } while (false)
 
 namespace {
@@ -89,8 +89,7 @@ private slots:
     void aCloudMoveRepaintsOnlyAroundTheCloud();
 
 private:
-    template <typename T = QWidget>
-    T* control(const char* name) const
+    template <typename T = QWidget> T* control(const char* name) const
     {
         auto* widget = window_->centralWidget()->findChild<T*>(QString::fromUtf8(name));
         if (!widget)
@@ -115,10 +114,7 @@ private:
     std::unique_ptr<game::Game> game_;
 };
 
-void GamePlay::initTestCase()
-{
-    ui::loadBundledFonts();
-}
+void GamePlay::initTestCase() { ui::loadBundledFonts(); }
 
 void GamePlay::init()
 {
@@ -147,16 +143,20 @@ void GamePlay::cleanup()
 // greetings, read from the screen.
 void GamePlay::startUpShowsWhatItWrote()
 {
-    for (auto [name, caption] : {std::pair{"Label1", "Skóre: 0"}, {"Label2", "Naj skóre: 0"},
-                                 {"Label5", "Na obt: žiadnu"}, {"Label8", "Obtiažnosť: ???"},
-                                 {"Label3", "05:12:09"}, {"Label4", "25.12.2026"},
-                                 {"Label6", "© Kvak 2004"}, {"Label7", "example.org"}})
+    for (auto [name, caption] : {std::pair{"Label1", "Skóre: 0"},
+                                 {"Label2", "Naj skóre: 0"},
+                                 {"Label5", "Na obt: žiadnu"},
+                                 {"Label8", "Obtiažnosť: ???"},
+                                 {"Label3", "05:12:09"},
+                                 {"Label4", "25.12.2026"},
+                                 {"Label6", "© Kvak 2004"},
+                                 {"Label7", "example.org"}})
         QVERIFY_ON_SCREEN({control(name), caption});
     QStringList greetings;
-    for (const char* greeting : {"Čo nehráš? Klikni na Hra/Nová hra a hraj :)!",
-                                 "Stačí klik na Hra/Nová hra a vybrať obtiaž.",
-                                 "No tak sa pusti do hrania...", "Vítam ťa v hre Bafík!",
-                                 "Tu sa budú zobrazovať iba dôležité hlášky :)."})
+    for (const char* greeting :
+         {"Čo nehráš? Klikni na Hra/Nová hra a hraj :)!",
+          "Stačí klik na Hra/Nová hra a vybrať obtiaž.", "No tak sa pusti do hrania...",
+          "Vítam ťa v hre Bafík!", "Tu sa budú zobrazovať iba dôležité hlášky :)."})
         if (on_screen::differences({control("lblInfo"), greeting}).isEmpty())
             greetings.append(QString::fromUtf8(greeting));
     QCOMPARE(greetings.size(), 1);
@@ -222,9 +222,10 @@ void GamePlay::aGameAtHardPlayedWithMouseAndKeys()
         noticeTitle = box->windowTitle();
         noticeIcon = box->icon();
         // Behind the notice the game stands as it ended.
-        behindTheNotice = QStringList{on_screen::differences({control("Label1"), "Skóre: 2"}),
-                                      on_screen::differences({control("Label2"), "Naj skóre: 0"}),
-                                      on_screen::differences({control("Label8"), "Obtiažnosť: ťažká"})};
+        behindTheNotice =
+            QStringList{on_screen::differences({control("Label1"), "Skóre: 2"}),
+                        on_screen::differences({control("Label2"), "Naj skóre: 0"}),
+                        on_screen::differences({control("Label8"), "Obtiažnosť: ťažká"})};
         noticeOwner = box->parentWidget();
         for (QAbstractButton* button : box->buttons())
             noticeButtons.append(button->text());
@@ -240,8 +241,9 @@ void GamePlay::aGameAtHardPlayedWithMouseAndKeys()
     QCOMPARE(noticeOwner, window_.get());
     QCOMPARE(noticeButtons, QStringList{"OK"});
     QCOMPARE(noticeTitle, QStringLiteral("Prehral si"));
-    QCOMPARE(noticeText, QStringLiteral("Nestihol si trafiť bafo! Získal si skóre: 2 a prekonal si "
-                                        "tým najlepšie skóre."));
+    QCOMPARE(noticeText,
+             QStringLiteral("Nestihol si trafiť bafo! Získal si skóre: 2 a prekonal si "
+                            "tým najlepšie skóre."));
     QCOMPARE(noticeIcon, QMessageBox::Information);
     QCOMPARE(behindTheNotice, (QStringList{QString(), QString(), QString()}));
     QVERIFY_ON_SCREEN({control("Label8"), "Obtiažnosť: ???"});
@@ -297,8 +299,10 @@ void GamePlay::theFaceShowsThePictureDrawnForIt_data()
     QTest::addColumn<QString>("drawn");
     QTest::addColumn<QString>("other");
     // The face's draw of two numbers: 0 is Image1, the neutral face; 1 is Image2, the smiley.
-    QTest::newRow("Image1") << 0.25f << "neutral.png" << "smiley.png";
-    QTest::newRow("Image2") << 0.75f << "smiley.png" << "neutral.png";
+    QTest::newRow("Image1") << 0.25f << "neutral.png"
+                            << "smiley.png";
+    QTest::newRow("Image2") << 0.75f << "smiley.png"
+                            << "neutral.png";
 }
 
 // Both at the start of a game and after a hit, on the screen.
@@ -342,9 +346,11 @@ void GamePlay::okAndAtOnceAMenuItemLeaveTheGameOverWhole_data()
     QTest::addColumn<QString>("difficultyAfter");
     QTest::addColumn<bool>("running");
     // Stredná runs once the game over is done, and starts the next game.
-    QTest::newRow("Stredná") << "mnuStredna" << "Obtiažnosť: stredná" << true;
+    QTest::newRow("Stredná") << "mnuStredna"
+                             << "Obtiažnosť: stredná" << true;
     // Pauza finds itself locked by then, and does nothing.
-    QTest::newRow("Pauza") << "mnuPauza" << "Obtiažnosť: ???" << false;
+    QTest::newRow("Pauza") << "mnuPauza"
+                           << "Obtiažnosť: ???" << false;
 }
 
 // The menu item pressed the moment OK is, as a screen reader can: the best score of the game
@@ -408,11 +414,11 @@ void GamePlay::cloudsFarPastEitherEdgeKeepTheirLeft()
 {
     static int warnings = 0;
     warnings = 0;
-    const auto previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&,
-                                                    const QString&) {
-        if (type != QtDebugMsg && type != QtInfoMsg)
-            ++warnings;
-    });
+    const auto previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString&) {
+            if (type != QtDebugMsg && type != QtInfoMsg)
+                ++warnings;
+        });
     for (int left : {-10'000'000, 50'000'000}) {
         operations_->setLeft(Control::oblak3, left);
         QCOMPARE(operations_->left(Control::oblak3), left);

@@ -98,8 +98,10 @@ void GameTimerRules::noTickComesEarly()
     QTRY_COMPARE_WITH_TIMEOUT(tickedAt.size(), ticks, 10 * ticks * interval);
     for (qsizetype i = 0; i < tickedAt.size(); ++i) {
         const qint64 due = (i + 1) * interval * qint64(1'000'000);
-        QVERIFY2(tickedAt.at(i) >= due,
-                 qPrintable(QStringLiteral("tick %1 came %2 ns early").arg(i + 1).arg(due - tickedAt.at(i))));
+        QVERIFY2(
+            tickedAt.at(i) >= due,
+            qPrintable(
+                QStringLiteral("tick %1 came %2 ns early").arg(i + 1).arg(due - tickedAt.at(i))));
     }
 }
 

@@ -50,10 +50,7 @@ private:
     std::unique_ptr<ui::GameWindowOperations> operations_;
 };
 
-void GameWindowDesign::initTestCase()
-{
-    ui::loadBundledFonts();
-}
+void GameWindowDesign::initTestCase() { ui::loadBundledFonts(); }
 
 void GameWindowDesign::init()
 {
@@ -102,8 +99,8 @@ void GameWindowDesign::labels_data()
                               << false;
     QTest::newRow("lblPauza2") << QRect(171, 115, 97, 33) << "Pauza" << darkRed << 32 << false
                                << left << false;
-    QTest::newRow("Label6") << QRect(3, 242, 73, 17) << "© Kvak 2004" << white << 11 << false << left
-                            << true;
+    QTest::newRow("Label6") << QRect(3, 242, 73, 17) << "© Kvak 2004" << white << 11 << false
+                            << left << true;
     QTest::newRow("lblInfo") << QRect(80, 242, 257, 17) << "" << white << 11 << false << centre
                              << true;
     QTest::newRow("Label7") << QRect(341, 242, 73, 17) << "example.org" << white << 11 << false
@@ -141,15 +138,21 @@ void GameWindowDesign::labelCaptionsFit_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
-    for (const char* difficulty : {"Obtiažnosť: ľahká", "Obtiažnosť: stredná", "Obtiažnosť: ťažká",
-                                   "Obtiažnosť: ???"})
+    for (const char* difficulty :
+         {"Obtiažnosť: ľahká", "Obtiažnosť: stredná", "Obtiažnosť: ťažká", "Obtiažnosť: ???"})
         QTest::newRow(difficulty) << "Label8" << difficulty;
-    QTest::newRow("best at hard") << "Label5" << "Na obt: ťažkú";
-    QTest::newRow("a long score") << "Label1" << "Skóre: 9999";
-    QTest::newRow("a long best score") << "Label2" << "Naj skóre: 999";
-    QTest::newRow("maker") << "Label6" << "© Kvak 2004";
-    QTest::newRow("web") << "Label7" << "example.org";
-    QTest::newRow("pause") << "lblPauza" << "Pauza";
+    QTest::newRow("best at hard") << "Label5"
+                                  << "Na obt: ťažkú";
+    QTest::newRow("a long score") << "Label1"
+                                  << "Skóre: 9999";
+    QTest::newRow("a long best score") << "Label2"
+                                       << "Naj skóre: 999";
+    QTest::newRow("maker") << "Label6"
+                           << "© Kvak 2004";
+    QTest::newRow("web") << "Label7"
+                         << "example.org";
+    QTest::newRow("pause") << "lblPauza"
+                           << "Pauza";
 }
 
 void GameWindowDesign::labelCaptionsFit()
@@ -187,10 +190,14 @@ void GameWindowDesign::labelsAreSetInATrueBold_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("difficulty, 13 px") << "Label8" << "Obtiažnosť: stredná";
-    QTest::newRow("best score, 13 px") << "Label5" << "Na obt: žiadnu";
-    QTest::newRow("pause, 32 px") << "lblPauza" << "Pauza";
-    QTest::newRow("info line, 11 px") << "lblInfo" << "Stačí klik na Hra/Nová hra a vybrať obtiaž.";
+    QTest::newRow("difficulty, 13 px") << "Label8"
+                                       << "Obtiažnosť: stredná";
+    QTest::newRow("best score, 13 px") << "Label5"
+                                       << "Na obt: žiadnu";
+    QTest::newRow("pause, 32 px") << "lblPauza"
+                                  << "Pauza";
+    QTest::newRow("info line, 11 px") << "lblInfo"
+                                      << "Stačí klik na Hra/Nová hra a vybrať obtiaž.";
 }
 
 // A bold face that only spaces the regular outlines wider looks regular with gaps: the bold ink
@@ -262,10 +269,10 @@ void GameWindowDesign::lines()
 void GameWindowDesign::stackingOrder()
 {
     // Qt keeps a parent's children from the bottom up; the design lists them from the top down.
-    const QStringList topDown{"oblak1", "Label8", "lblInfo", "Line3",     "Line2",  "Line1",
-                              "lblPauza", "Label7", "Label6", "oblak3", "lblPauza2", "Label5",
-                              "oblak2", "Label4", "Label3", "Label2",   "Label1", "bafo",
-                              "Image2", "Image1"};
+    const QStringList topDown{"oblak1",    "Label8",   "lblInfo", "Line3",  "Line2",
+                              "Line1",     "lblPauza", "Label7",  "Label6", "oblak3",
+                              "lblPauza2", "Label5",   "oblak2",  "Label4", "Label3",
+                              "Label2",    "Label1",   "bafo",    "Image2", "Image1"};
     QStringList stacked;
     for (QObject* child : window_->centralWidget()->children())
         if (topDown.contains(child->objectName()))
@@ -285,9 +292,11 @@ void GameWindowDesign::menus_data()
     QTest::newRow("Hra") << "" << 0 << "Hra" << true << none;
     QTest::newRow("About") << "" << 1 << "O hre" << true << none;
     QTest::newRow("mnuStart") << "Hra" << 0 << "Nová h&ra" << true << none;
-    QTest::newRow("mnuPauza") << "Hra" << 1 << "&Pauza" << false << QKeySequence(QStringLiteral("Ctrl+P"));
+    QTest::newRow("mnuPauza") << "Hra" << 1 << "&Pauza" << false
+                              << QKeySequence(QStringLiteral("Ctrl+P"));
     QTest::newRow("o1") << "Hra" << 2 << "" << true << none;
-    QTest::newRow("mnuKoniec") << "Hra" << 3 << "&Koniec" << true << QKeySequence(QStringLiteral("Ctrl+K"));
+    QTest::newRow("mnuKoniec") << "Hra" << 3 << "&Koniec" << true
+                               << QKeySequence(QStringLiteral("Ctrl+K"));
     QTest::newRow("mnu") << "mnuStart" << 0 << "Vyber si obtiažnosť:" << false << none;
     QTest::newRow("o") << "mnuStart" << 1 << "" << true << none;
     QTest::newRow("mnuLahka") << "mnuStart" << 2 << "Ľ&ahká" << true << none;

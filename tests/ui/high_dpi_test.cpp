@@ -30,8 +30,8 @@ void HighDpi::picturesAreDrawnFromTheirSharpVersions()
     QCOMPARE(shot.size(), QSize(834, 514));
 
     // The photograph, unscaled from its corner.
-    const QImage photo = QImage(QStringLiteral(":/pictures/landscape@2x.jpg"))
-                             .convertToFormat(QImage::Format_RGB32);
+    const QImage photo =
+        QImage(QStringLiteral(":/pictures/landscape@2x.jpg")).convertToFormat(QImage::Format_RGB32);
     for (QPoint at : {QPoint(700, 400), QPoint(300, 300), QPoint(20, 460)})
         QCOMPARE(shot.pixel(at), photo.pixel(at));
 
@@ -47,7 +47,8 @@ void HighDpi::picturesAreDrawnFromTheirSharpVersions()
             }
     QVERIFY(compared > 1000);
 
-    for (auto [name, caption] : {std::pair{"Label8", "Obtiažnosť: stredná"}, {"Label6", "© Kvak 2004"}}) {
+    for (auto [name, caption] :
+         {std::pair{"Label8", "Obtiažnosť: stredná"}, {"Label6", "© Kvak 2004"}}) {
         const QString unlike = on_screen::differences(
             {playfield->findChild<QWidget*>(QString::fromUtf8(name)), caption});
         QVERIFY2(unlike.isEmpty(), qPrintable(unlike));

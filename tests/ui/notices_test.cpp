@@ -44,7 +44,10 @@ public:
             onClick(control);
         log.push_back(std::string("end ") + game::name(control));
     }
-    void mouseMove(Control control) override { log.push_back(std::string("move ") + game::name(control)); }
+    void mouseMove(Control control) override
+    {
+        log.push_back(std::string("move ") + game::name(control));
+    }
     void timer(game::Timer) override {}
     void unload() override { log.push_back("unload"); }
 
@@ -91,7 +94,10 @@ private slots:
     void anItemOfALockedSubmenuIsOutOfReach();
 
 private:
-    QAction* item(const char* name) const { return window_->findChild<QAction*>(QString::fromUtf8(name)); }
+    QAction* item(const char* name) const
+    {
+        return window_->findChild<QAction*>(QString::fromUtf8(name));
+    }
 
     platform::SystemRegistry registry_;
     platform::SystemProgramFiles files_;
@@ -100,10 +106,7 @@ private:
     RecordedEvents events_;
 };
 
-void Notices::initTestCase()
-{
-    ui::loadBundledFonts();
-}
+void Notices::initTestCase() { ui::loadBundledFonts(); }
 
 void Notices::init()
 {
@@ -158,10 +161,9 @@ void Notices::theNoticesShowTheirIconsOnTheScreen_data()
     QTest::newRow("quit question, none") << game::quitQuestion() << false;
     QTest::newRow("rules, information") << game::firstRulesNotice() << true;
     QTest::newRow("credits, information") << game::creditsNotice() << true;
-    QTest::newRow("plain, none")
-        << game::Notice{"Systémové inforácie nie sú teraz prístupné.", "System info",
-                        game::NoticeKind::Plain}
-        << false;
+    QTest::newRow("plain, none") << game::Notice{"Systémové inforácie nie sú teraz prístupné.",
+                                                 "System info", game::NoticeKind::Plain}
+                                 << false;
 }
 
 // Read from the notice's screen: the style's information icon, pixel for pixel, where the box
@@ -178,14 +180,16 @@ void Notices::theNoticesShowTheirIconsOnTheScreen()
             auto* iconLabel = box->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"));
             QStyle* style = box->style();
             const int size = style->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, box);
-            const QPixmap information = style->standardIcon(QStyle::SP_MessageBoxInformation, nullptr, box)
-                                            .pixmap(QSize(size, size), box->devicePixelRatio());
+            const QPixmap information =
+                style->standardIcon(QStyle::SP_MessageBoxInformation, nullptr, box)
+                    .pixmap(QSize(size, size), box->devicePixelRatio());
             unlike = iconLabel && iconLabel->isVisible()
                 ? on_screen::differences({iconLabel, information})
                 : QStringLiteral("no icon");
         } else {
             auto* text = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-            unlike = on_screen::backgroundOnly(box, QRect(0, 0, text->x(), text->y() + text->height()));
+            unlike =
+                on_screen::backgroundOnly(box, QRect(0, 0, text->x(), text->y() + text->height()));
         }
         box->done(0);
     });
@@ -262,10 +266,12 @@ void Notices::inputRightAfterTheAnswerWaitsForTheHandlerToFinish()
         answerNotice(box, {"OK"}, QStringLiteral("OK"));
         item("mnuStredna")->trigger();
     });
-    QTest::mouseClick(window_->centralWidget()->findChild<QWidget*>(QStringLiteral("Label6")), Qt::LeftButton);
+    QTest::mouseClick(window_->centralWidget()->findChild<QWidget*>(QStringLiteral("Label6")),
+                      Qt::LeftButton);
     QTRY_COMPARE(events_.log.size(), std::size_t(4));
-    QCOMPARE(events_.log, (std::vector<std::string>{"begin Label6", "end Label6", "begin mnuStredna",
-                                                    "end mnuStredna"}));
+    QCOMPARE(events_.log,
+             (std::vector<std::string>{"begin Label6", "end Label6", "begin mnuStredna",
+                                       "end mnuStredna"}));
 }
 
 void Notices::keptInputFindsItsItemLockedAndDoesNothing()
@@ -280,7 +286,8 @@ void Notices::keptInputFindsItsItemLockedAndDoesNothing()
         answerNotice(box, {"OK"}, QStringLiteral("OK"));
         item("mnuStredna")->trigger();
     });
-    QTest::mouseClick(window_->centralWidget()->findChild<QWidget*>(QStringLiteral("Label6")), Qt::LeftButton);
+    QTest::mouseClick(window_->centralWidget()->findChild<QWidget*>(QStringLiteral("Label6")),
+                      Qt::LeftButton);
     QTest::qWait(50);
     QCOMPARE(events_.log, (std::vector<std::string>{"begin Label6", "end Label6"}));
 }

@@ -19,10 +19,7 @@ namespace on_screen {
 
 namespace {
 
-qreal ratioOf(const QWidget* widget)
-{
-    return widget->window()->devicePixelRatioF();
-}
+qreal ratioOf(const QWidget* widget) { return widget->window()->devicePixelRatioF(); }
 
 // The game window's controls are drawn by their playfield, on its pixel grid; any other widget
 // draws itself.
@@ -179,7 +176,8 @@ QString differences(std::initializer_list<Look> looks)
     const QWidget* parent = looks.begin()->control->parentWidget();
     for (const Look& look : looks)
         if (look.control->parentWidget() != parent)
-            qFatal("on_screen::differences: %s is not a sibling", qPrintable(look.control->objectName()));
+            qFatal("on_screen::differences: %s is not a sibling",
+                   qPrintable(look.control->objectName()));
     const QImage screen = screenOf(parent->window());
 
     // The expected pixels, in the parent's screen pixels.
@@ -220,7 +218,8 @@ QString differences(std::initializer_list<Look> looks)
                     continue;
                 ++compared;
                 const QPoint on = QPoint(x, y) + corner;
-                if (!screen.valid(on) || (screen.pixel(on) & RGB_MASK) != (expected.pixel(x, y) & RGB_MASK)) {
+                if (!screen.valid(on)
+                    || (screen.pixel(on) & RGB_MASK) != (expected.pixel(x, y) & RGB_MASK)) {
                     ++unlike;
                     where |= QRect(x, y, 1, 1);
                 }
@@ -234,7 +233,8 @@ QString differences(std::initializer_list<Look> looks)
         what.append(describe(look));
     const QRect box = theirs.boundingRect();
     const QString files = save(screen.copy(box.translated(corner)), expected.copy(box));
-    return QStringLiteral("%1 of %2 pixels differ from %3, within (%4, %5) to (%6, %7) of %8 (see %9)")
+    return QStringLiteral(
+               "%1 of %2 pixels differ from %3, within (%4, %5) to (%6, %7) of %8 (see %9)")
         .arg(unlike)
         .arg(compared)
         .arg(what.join(QStringLiteral(" under ")))
@@ -252,7 +252,8 @@ QString backgroundOnly(const QWidget* window, QRect area)
     QImage expected(ui::PixelGrid(ratio).pixels(window->size()), QImage::Format_RGB32);
     expected.setDevicePixelRatio(ratio);
     expected.fill(Qt::black);
-    const_cast<QWidget*>(window)->render(&expected, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    const_cast<QWidget*>(window)->render(&expected, QPoint(), QRegion(),
+                                         QWidget::DrawWindowBackground);
     const QRect box = ui::PixelGrid(ratio).pixels(area).intersected(expected.rect());
     if (box.isEmpty())
         return QStringLiteral("no pixel to compare");

@@ -23,7 +23,9 @@ struct Nothing {};
 // What one control is to show: a text, a picture at its natural size, or nothing.
 struct Look {
     Look(const QWidget* shownBy, const QString& text) : control(shownBy), shows(text) {}
-    Look(const QWidget* shownBy, const char* text) : control(shownBy), shows(QString::fromUtf8(text)) {}
+    Look(const QWidget* shownBy, const char* text)
+        : control(shownBy), shows(QString::fromUtf8(text))
+    {}
     Look(const QWidget* shownBy, const QPixmap& picture) : control(shownBy), shows(picture) {}
     Look(const QWidget* shownBy, Nothing) : control(shownBy), shows(Nothing{}) {}
 
@@ -41,10 +43,7 @@ QImage screenOf(const QWidget* window);
 QString differences(std::initializer_list<Look> looks);
 
 // One control's look on its own.
-inline QString differences(const Look& look)
-{
-    return differences({look});
-}
+inline QString differences(const Look& look) { return differences({look}); }
 
 // The area of the window (in its own coordinates) shows nothing but the window's own
 // background, drawn afresh without any of its controls. Empty when it does, as above.

@@ -52,7 +52,8 @@ QRectF Scales::screenBox(const QWidget* control) const
 {
     const qreal ratio = window_->devicePixelRatioF();
     const QPoint corner = control->mapTo(window_.get(), QPoint(0, 0));
-    return {corner.x() * ratio, corner.y() * ratio, control->width() * ratio, control->height() * ratio};
+    return {corner.x() * ratio, corner.y() * ratio, control->width() * ratio,
+            control->height() * ratio};
 }
 
 void Scales::clearTheSky()
@@ -122,14 +123,16 @@ void Scales::aDriftingCloudLeavesNoTrail()
     const QImage before = on_screen::screenOf(window_.get());
     operations_->setLeft(Control::oblak3, start);
     QTest::qWait(20);
-    const QRectF from = screenBox(window_->centralWidget()->findChild<QWidget*>(QStringLiteral("oblak3")));
+    const QRectF from =
+        screenBox(window_->centralWidget()->findChild<QWidget*>(QStringLiteral("oblak3")));
     for (int moves = 0; moves < 300; ++moves) {
         operations_->setLeft(Control::oblak3, operations_->left(Control::oblak3) + step);
         QTest::qWait(1);
     }
     QTest::qWait(50);
     const QImage after = on_screen::screenOf(window_.get());
-    const QRectF now = screenBox(window_->centralWidget()->findChild<QWidget*>(QStringLiteral("oblak3")));
+    const QRectF now =
+        screenBox(window_->centralWidget()->findChild<QWidget*>(QStringLiteral("oblak3")));
     const QRect swept = from.united(now).toAlignedRect();
     const QRect standing = now.toAlignedRect().adjusted(-2, -2, 2, 2);
     int streaks = 0;

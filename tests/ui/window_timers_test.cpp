@@ -181,8 +181,8 @@ void WindowTimers::cleanupTestCase()
 void WindowTimers::holdUpTheLoopAroundTheNextClockTick()
 {
     const Nanoseconds tickedAt = ticks_[Timer::Timer3].back();
-    const auto wait = int((tickedAt + 900 * millisecond - elapsed_.nsecsElapsed()) / millisecond)
-                      - heldUpBefore;
+    const auto wait =
+        int((tickedAt + 900 * millisecond - elapsed_.nsecsElapsed()) / millisecond) - heldUpBefore;
     QTimer::singleShot(std::max(wait, 0), Qt::PreciseTimer, this, [] {
         std::this_thread::sleep_for(std::chrono::milliseconds(heldUpBefore + heldUpAfter));
     });
@@ -208,20 +208,29 @@ void WindowTimers::aPeriodicTimerKeepsItsPeriodAndItsTimes()
     // Nearly every period was measured: a tick skipped now and then is the machine's doing.
     const qsizetype due = measuredMilliseconds / period;
     QVERIFY2(measured.periods >= due * 8 / 10,
-             qPrintable(QStringLiteral("%1 periods measured of about %2, %3 ticks skipped; ticks at %4 ms")
-                            .arg(measured.periods).arg(due).arg(measured.skips).arg(all)));
+             qPrintable(
+                 QStringLiteral("%1 periods measured of about %2, %3 ticks skipped; ticks at %4 ms")
+                     .arg(measured.periods)
+                     .arg(due)
+                     .arg(measured.skips)
+                     .arg(all)));
     QVERIFY2(measured.skips <= std::max<qsizetype>(1, due / 10),
-             qPrintable(QStringLiteral("%1 ticks skipped; ticks at %2 ms").arg(measured.skips).arg(all)));
+             qPrintable(
+                 QStringLiteral("%1 ticks skipped; ticks at %2 ms").arg(measured.skips).arg(all)));
     const double meanMs = measured.meanPeriod / double(millisecond);
     QVERIFY2(std::abs(meanMs - period) <= periodTolerance * period,
              qPrintable(QStringLiteral("a period of %1 ms on average; ticks at %2 ms")
-                            .arg(meanMs, 0, 'f', 2).arg(all)));
+                            .arg(meanMs, 0, 'f', 2)
+                            .arg(all)));
     // No tick slips for good: a few ticks in a row always hold one about on time.
-    QVERIFY2(measured.worstFloor <= floorBound,
-             qPrintable(QStringLiteral("from tick %1 on, %2 ticks in a row all came %3 ms late or more; "
-                                       "ticks at %4 ms")
-                            .arg(measured.worstFloorAt + 1).arg(floorWindow)
-                            .arg(double(measured.worstFloor) / double(millisecond), 0, 'f', 1).arg(all)));
+    QVERIFY2(
+        measured.worstFloor <= floorBound,
+        qPrintable(QStringLiteral("from tick %1 on, %2 ticks in a row all came %3 ms late or more; "
+                                  "ticks at %4 ms")
+                       .arg(measured.worstFloorAt + 1)
+                       .arg(floorWindow)
+                       .arg(double(measured.worstFloor) / double(millisecond), 0, 'f', 1)
+                       .arg(all)));
 }
 
 void WindowTimers::theWindComesAnIntervalAfterItWasSet()
@@ -240,9 +249,11 @@ void WindowTimers::theWindComesAnIntervalAfterItWasSet()
                  qPrintable(QStringLiteral("ticks at %1 ms").arg(all)));
         setAt = tick;
     }
-    const double meanMs = double(ticks.back() - loadedAt_) / double(ticks.size()) / double(millisecond);
-    QVERIFY2(meanMs <= 3000 * (1 + periodTolerance),
-             qPrintable(QStringLiteral("%1 ms apart on average; ticks at %2 ms").arg(meanMs).arg(all)));
+    const double meanMs =
+        double(ticks.back() - loadedAt_) / double(ticks.size()) / double(millisecond);
+    QVERIFY2(
+        meanMs <= 3000 * (1 + periodTolerance),
+        qPrintable(QStringLiteral("%1 ms apart on average; ticks at %2 ms").arg(meanMs).arg(all)));
 }
 
 QTEST_MAIN(WindowTimers)

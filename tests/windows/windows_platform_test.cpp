@@ -42,10 +42,7 @@ void setText(const std::string& key, const char* name, const std::string& text)
     setValue(key, name, REG_SZ, text.c_str(), static_cast<DWORD>(text.size() + 1));
 }
 
-void deleteKey(const std::string& key)
-{
-    RegDeleteTreeA(HKEY_LOCAL_MACHINE, key.c_str());
-}
+void deleteKey(const std::string& key) { RegDeleteTreeA(HKEY_LOCAL_MACHINE, key.c_str()); }
 
 class WindowsRegistry : public ::testing::Test {
 protected:
@@ -76,9 +73,14 @@ TEST_F(WindowsRegistry, ReadsEveryKindOfValueTheTestWrote)
     setText(testKey, "tooLong", tooLong);
 
     const std::pair<const char*, std::string> readBack[] = {
-        {"withZero", "C:\\tool.exe"}, {"withoutZero", "C:\\tool.exe"}, {"number", "261"},
+        {"withZero", "C:\\tool.exe"},
+        {"withoutZero", "C:\\tool.exe"},
+        {"number", "261"},
         // Values of other types count as read and leave the text as it was: empty here.
-        {"binary", ""}, {"expandable", ""}, {"empty", ""}, {"fits", full},
+        {"binary", ""},
+        {"expandable", ""},
+        {"empty", ""},
+        {"fits", full},
     };
     for (const auto& [name, expected] : readBack) {
         std::string text;
@@ -99,8 +101,8 @@ TEST_F(WindowsRegistry, AKeyThatAllowsOnlyReadingIsStillRead)
     const std::string key = std::string(testKey) + "\\ReadOnly";
     setText(key, "PATH", "C:\\tool.exe");
     PSECURITY_DESCRIPTOR descriptor = nullptr;
-    ASSERT_TRUE(ConvertStringSecurityDescriptorToSecurityDescriptorA("D:P(A;;KR;;;WD)", SDDL_REVISION_1,
-                                                                     &descriptor, nullptr));
+    ASSERT_TRUE(ConvertStringSecurityDescriptorToSecurityDescriptorA(
+        "D:P(A;;KR;;;WD)", SDDL_REVISION_1, &descriptor, nullptr));
     HKEY handle = nullptr;
     ASSERT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, key.c_str(), 0, WRITE_DAC, &handle), ERROR_SUCCESS);
     ASSERT_EQ(RegSetKeySecurity(handle, DACL_SECURITY_INFORMATION, descriptor), ERROR_SUCCESS);
@@ -150,7 +152,8 @@ protected:
     {
         for (auto [key, value] : {std::pair{firstKey, "PATH"}, std::pair{secondKey, "MSINFO"}}) {
             HKEY handle = nullptr;
-            if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, key, 0, KEY_SET_VALUE, &handle) == ERROR_SUCCESS) {
+            if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, key, 0, KEY_SET_VALUE, &handle)
+                == ERROR_SUCCESS) {
                 RegDeleteValueA(handle, value);
                 RegCloseKey(handle);
             }
@@ -247,10 +250,7 @@ TEST_F(WindowsLauncher, TheSecondValueIsAFolderThatMustHoldTheTool)
     EXPECT_TRUE(ran(target));
 }
 
-TEST_F(WindowsLauncher, NothingToFindWithoutEitherValue)
-{
-    EXPECT_FALSE(start());
-}
+TEST_F(WindowsLauncher, NothingToFindWithoutEitherValue) { EXPECT_FALSE(start()); }
 
 TEST(WindowsFiles, OnlyOrdinaryFilesCount)
 {
@@ -258,9 +258,13 @@ TEST(WindowsFiles, OnlyOrdinaryFilesCount)
     const fs::path folder = fs::temp_directory_path() / "bafik files test";
     fs::create_directories(folder);
     const fs::path file = folder / "file.txt";
-    { std::ofstream(file) << "x"; }
+    {
+        std::ofstream(file) << "x";
+    }
     const fs::path hidden = folder / "hidden.txt";
-    { std::ofstream(hidden) << "x"; }
+    {
+        std::ofstream(hidden) << "x";
+    }
     SetFileAttributesA(hidden.string().c_str(), FILE_ATTRIBUTE_HIDDEN);
 
     EXPECT_TRUE(files.isOrdinaryFile(file.string()));
