@@ -14,6 +14,7 @@
 #include <QWindow>
 
 #include <memory>
+#include <string>
 
 using game::Control;
 
@@ -26,6 +27,7 @@ private slots:
     void framesAreWhole();
     void aDriftingCloudLeavesNoTrail_data();
     void aDriftingCloudLeavesNoTrail();
+    void changesLeaveWhatAWholeRepaintShows();
 
 private:
     // A control's box in the window's screen pixels, as exactly as the scale gives it.
@@ -142,6 +144,34 @@ void Scales::aDriftingCloudLeavesNoTrail()
                 ++streaks;
     QVERIFY2(streaks == 0, qPrintable(QStringLiteral("%1 pixels left behind").arg(streaks)));
     QVERIFY(after.pixel(now.center().toPoint()) != before.pixel(now.center().toPoint()));
+}
+
+// Whatever the game changes (a face moved, a caption rewritten, a caption shown and hidden, a
+// cloud moved), the screen then shows what a repaint of the whole window shows: no pixel of an
+// old place or an old text stays behind, at any scale.
+void Scales::changesLeaveWhatAWholeRepaintShows()
+{
+    clearTheSky();
+    operations_->copyPicture(Control::Image1, Control::bafo);
+    operations_->setVisible(Control::bafo, true);
+    for (int step = 0; step < 40; ++step) {
+        operations_->setLeft(Control::bafo, 1500 + step * 97);
+        operations_->setTop(Control::bafo, 1800 + step * 31);
+        operations_->setCaption(Control::Label1, "Skóre: " + std::to_string(step * 37));
+        operations_->setVisible(Control::lblPauza, step % 2 == 0);
+        operations_->setLeft(Control::oblak2, 300 + step * 53);
+        QTest::qWait(1);
+    }
+    const QImage painted = on_screen::screenOf(window_.get());
+    window_->centralWidget()->repaint();
+    const QImage whole = on_screen::screenOf(window_.get());
+    QCOMPARE(painted.size(), whole.size());
+    int stale = 0;
+    for (int y = 0; y < whole.height(); ++y)
+        for (int x = 0; x < whole.width(); ++x)
+            stale += painted.pixel(x, y) != whole.pixel(x, y);
+    QVERIFY2(stale == 0,
+             qPrintable(QStringLiteral("%1 pixels differ from a whole repaint").arg(stale)));
 }
 
 QTEST_MAIN(Scales)
