@@ -11,7 +11,7 @@ import unittest
 from gi.repository import GLib
 
 from desktop import (accessibility_env, accessible_nodes, desktop, names_of, program, states,
-                     subtree)
+                     subtree, wait_for)
 
 EXECUTABLE = os.environ["BAFIK_EXECUTABLE"]
 FACE = "Bafík, klikni naň"
@@ -30,16 +30,6 @@ def find(role, name, nodes):
 def seen(game, role, name):
     """The node as the program's tree has it now."""
     return find(role, name, accessible_nodes(game))
-
-
-def wait_for(check, timeout=5.0):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        found = check()
-        if found:
-            return found
-        time.sleep(0.1)
-    return None
 
 
 def press(game, role, name):

@@ -145,6 +145,17 @@ def program(screen, executable, extra_env=None):
         process.communicate(timeout=10)
 
 
+def wait_for(check, timeout=5.0):
+    """What check gives once it gives something, or None when the time is up."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        found = check()
+        if found:
+            return found
+        time.sleep(0.1)
+    return None
+
+
 def find_colour_blob(image, colours, box):
     """The centre of the pixels of any of these exact colours inside box, or None."""
     left, top, right, bottom = box

@@ -7,22 +7,12 @@ import sys
 import time
 import unittest
 
-from desktop import CLIENT, accessibility_env, accessible_nodes, find_colour_blob
+from desktop import CLIENT, accessibility_env, accessible_nodes, find_colour_blob, wait_for
 from weston import protocol_errors, requests, wayland_program, weston_desktop
 
 EXECUTABLE = os.environ["BAFIK_EXECUTABLE"]
 RED, YELLOW, CYAN = (255, 0, 0), (255, 255, 0), (0, 255, 255)
 TITLE_BAR = 30  # Qt's own title bar on a desktop without server-side decorations
-
-
-def wait_for(check, timeout=5.0):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        found = check()
-        if found:
-            return found
-        time.sleep(0.1)
-    return None
 
 
 def nodes_named(game, role, name=None):
