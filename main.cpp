@@ -3,6 +3,7 @@
 #include "game/seeded_random.h"
 #include "platform/local_clock.h"
 #include "platform/system_platform.h"
+#include "ui/every_window.h"
 #include "ui/first_paint_exit.h"
 #include "ui/game_window.h"
 #include "ui/game_window_operations.h"
@@ -19,6 +20,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     // Wayland desktops find the window's icon through its desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Bafik"));
+    ui::watchEveryWindow();
     ui::loadBundledFonts();
     ui::PictureBox::announceAsImages();
 

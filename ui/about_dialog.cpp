@@ -1,8 +1,8 @@
 #include "about_dialog.h"
 
 #include "about_dialog_design.h"
-#include "fixed_window_state.h"
 #include "notice_box.h"
+#include "picture_label.h"
 #include "pictures.h"
 #include "twips.h"
 #include "version.h"
@@ -58,13 +58,12 @@ QString spacedLines(const QString& text, const QFont& font)
 // A picture box: the picture on white inside a sunken border.
 QLabel* pictureBox(const AboutPictureDesign& row, QWidget* parent)
 {
-    auto* box = new QLabel(parent);
+    auto* box = new PictureLabel(Picture(QString::fromUtf8(row.picture)), parent);
     box->setObjectName(QString::fromUtf8(row.name));
     box->setGeometry(toPixels(row.left, row.top, row.width, row.height));
     box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     box->setLineWidth(2);
     box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    box->setPixmap(picture(QString::fromUtf8(row.picture)));
     return box;
 }
 
@@ -126,7 +125,6 @@ AboutDialog::AboutDialog(platform::Registry& registry, platform::ProgramFiles& f
     connect(ok, &QPushButton::clicked, this, &QDialog::close);
     connect(findChild<QPushButton*>(QStringLiteral("cmdSysInfo")), &QPushButton::clicked, this,
             &AboutDialog::cmdSysInfoClick);
-    keepFixedWindowState(*this);
     load();
 }
 

@@ -66,6 +66,8 @@ private:
 // ask for it from the keyboard; either way the window goes back to its normal state at once.
 void keepFixedWindowState(QWidget& window)
 {
+    if (window.findChild<FixedWindowState*>(QString(), Qt::FindDirectChildrenOnly))
+        return;
     window.winId();
     new FixedWindowState(window);
 }

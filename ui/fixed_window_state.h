@@ -6,7 +6,8 @@ class QWidget;
 
 namespace ui {
 
-// The window's native window is made now, so that no request can come before it is watched.
+// Before the window is first shown, so that no request can come before it is watched; once for
+// each window, however often it is shown.
 void keepFixedWindowState(QWidget& window);
 
 } // namespace ui

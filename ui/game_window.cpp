@@ -1,11 +1,11 @@
 #include "game_window.h"
 
 #include "caption_label.h"
-#include "fixed_window_state.h"
 #include "game_timer.h"
 #include "game_window_look.h"
 #include "line_widget.h"
 #include "menus.h"
+#include "picture.h"
 #include "picture_box.h"
 #include "pictures.h"
 #include "playfield.h"
@@ -46,7 +46,6 @@ GameWindow::GameWindow()
     buildTimers();
     // The window takes its size from the fixed client area under the menu bar.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    keepFixedWindowState(*this);
 }
 
 void GameWindow::setEvents(game::WindowEvents& events) { events_ = &events; }
@@ -89,7 +88,7 @@ void GameWindow::buildPictures()
         box->setObjectName(QString::fromUtf8(game::name(row.name)));
         box->setGeometry(toPixels(row.left, row.top, row.width, row.height));
         if (look.picture)
-            box->setPicture(picture(QString::fromUtf8(look.picture)));
+            box->setPicture(Picture(QString::fromUtf8(look.picture)));
         box->setVisible(row.visible);
         box->setEnabled(row.enabled);
         box->setAccessibleName(QString::fromUtf8(look.accessibleName));

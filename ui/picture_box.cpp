@@ -22,10 +22,9 @@ void PictureBox::announceAsImages()
         });
 }
 
-void PictureBox::setPicture(const QPixmap& picture)
+void PictureBox::setPicture(const Picture& picture)
 {
     picture_ = picture;
-    onScreen_ = QPixmap();
     update();
 }
 
@@ -34,14 +33,7 @@ void PictureBox::draw(QPainter& painter, const PixelGrid& grid)
 {
     if (picture_.isNull())
         return;
-    const QSize size = grid.pixels(picture_.deviceIndependentSize().toSize());
-    if (onScreen_.size() != size) {
-        onScreen_ = picture_.size() == size
-            ? picture_
-            : picture_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        onScreen_.setDevicePixelRatio(1.0);
-    }
-    painter.drawPixmap(grid.pixels(geometry()).topLeft(), onScreen_);
+    painter.drawPixmap(grid.pixels(geometry()).topLeft(), picture_.onScreen(grid));
 }
 
 // The playfield draws it.

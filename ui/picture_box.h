@@ -3,9 +3,9 @@
 #pragma once
 
 #include "click_gesture.h"
+#include "picture.h"
 #include "playfield_control.h"
 
-#include <QPixmap>
 #include <QWidget>
 
 namespace ui {
@@ -16,8 +16,8 @@ class PictureBox : public QWidget, public PlayfieldControl {
 public:
     explicit PictureBox(QWidget* parent);
 
-    void setPicture(const QPixmap& picture);
-    const QPixmap& picture() const { return picture_; }
+    void setPicture(const Picture& picture);
+    const Picture& picture() const { return picture_; }
 
     void draw(QPainter& painter, const PixelGrid& grid) override;
 
@@ -33,9 +33,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QPixmap picture_;
-    // The picture in screen pixels, scaled once for the screen's scale.
-    QPixmap onScreen_;
+    Picture picture_;
     ClickGesture click_;
 };
 

@@ -1,9 +1,7 @@
 #include "pictures.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QFontDatabase>
-#include <QGuiApplication>
 
 namespace ui {
 
@@ -12,21 +10,6 @@ namespace {
 constexpr QLatin1StringView tahomaFamily("Tahoma");
 
 } // namespace
-
-QPixmap picture(const QString& fileName)
-{
-    const QString path = QStringLiteral(":/pictures/") + fileName;
-    if (qApp->devicePixelRatio() > 1.0) {
-        const QFileInfo info(path);
-        QPixmap sharp(info.path() + u'/' + info.completeBaseName() + QStringLiteral("@2x.")
-                      + info.suffix());
-        if (!sharp.isNull()) {
-            sharp.setDevicePixelRatio(2.0);
-            return sharp;
-        }
-    }
-    return QPixmap(path);
-}
 
 QIcon gameIcon()
 {

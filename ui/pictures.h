@@ -8,8 +8,6 @@
 
 namespace ui {
 
-// The @2x drawing on a high-resolution screen, so that nothing is upscaled.
-QPixmap picture(const QString& fileName);
 QIcon gameIcon();
 // Tahoma ships with Windows; where the system has none (Linux, Wine), the program brings its own.
 void loadBundledFonts();

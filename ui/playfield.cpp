@@ -1,7 +1,6 @@
 #include "playfield.h"
 
 #include "game_window_look.h"
-#include "pictures.h"
 #include "pixel_grid.h"
 #include "playfield_control.h"
 #include "twips.h"
@@ -16,40 +15,32 @@
 
 namespace ui {
 
-Playfield::Playfield(QWidget* parent) : QWidget(parent), picture_(picture(look::background))
+Playfield::Playfield(QWidget* parent)
+    : QWidget(parent),
+      background_(QString::fromUtf8(look::background)),
+      cursor_(QString::fromUtf8(look::cursor))
 {
     setFixedSize(toPixels(game::design::clientWidth), toPixels(game::design::clientHeight));
-    setCursor(QCursor(picture(look::cursor), 16, 16));
+    fitCursor(devicePixelRatioF());
     // The photograph covers it all: nothing under it needs painting first.
     setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-// At a scale of one and two the photograph is shown pixel for pixel; in between it is scaled
-// once, smoothly, from its sharper drawing.
-const QPixmap& Playfield::background(qreal ratio)
-{
-    const QSize size = PixelGrid(ratio).pixels(picture_.deviceIndependentSize().toSize());
-    if (background_.size() != size) {
-        background_ = picture_.size() == size
-            ? picture_
-            : picture_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        background_.setDevicePixelRatio(1.0);
-    }
-    return background_;
 }
 
 void Playfield::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    const PixelGrid grid(devicePixelRatioF());
+    // The scale of the pixels painted into, which is what reaches the screen: a window can be
+    // told of a new scale before it paints at it.
+    const QTransform toScreen = painter.deviceTransform();
+    const PixelGrid grid(toScreen.m11());
+    fitCursor(grid.ratio());
     // From here on the painter counts in screen pixels, from the screen pixel nearest to the
     // playfield's corner, which under a menu bar may lie between two.
-    const QTransform toScreen = painter.deviceTransform();
     const QPointF corner = toScreen.map(QPointF(0, 0));
     painter.setWorldTransform(QTransform::fromTranslate(qRound(corner.x()), qRound(corner.y()))
                               * toScreen.inverted());
 
-    const QPixmap& photograph = background(grid.ratio());
+    const QPixmap& photograph = background_.onScreen(grid);
     // The photograph under each rectangle of the repaint, not under their bounding box: clipped
     // to the clouds of one tick, a box over all three has more than 96 runs of pixels, which
     // Qt's raster engine hands to its thread pool and waits for, costlier than the copy itself.
@@ -78,6 +69,14 @@ int Playfield::reach() const
 {
     const qreal ratio = devicePixelRatioF();
     return qFuzzyCompare(ratio, std::round(ratio)) ? 0 : 1;
+}
+
+void Playfield::fitCursor(qreal ratio)
+{
+    if (ratio == cursorRatio_)
+        return;
+    cursorRatio_ = ratio;
+    setCursor(QCursor(cursor_.drawing(ratio), 16, 16));
 }
 
 void Playfield::repaintAround(QRect box)

@@ -2,7 +2,8 @@
 // and over it its controls, drawn in their stacking order on whole screen pixels.
 #pragma once
 
-#include <QPixmap>
+#include "picture.h"
+
 #include <QWidget>
 
 namespace ui {
@@ -21,12 +22,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    const QPixmap& background(qreal ratio);
     // How far past a box its control's pixels may reach: 1 at a fractional scale, else 0.
     int reach() const;
+    // The cursor drawn for the scale the playfield is shown at.
+    void fitCursor(qreal ratio);
 
-    QPixmap picture_;
-    QPixmap background_;
+    Picture background_;
+    Picture cursor_;
+    qreal cursorRatio_ = 0;
 };
 
 } // namespace ui

@@ -184,12 +184,12 @@ void AboutDialogTest::theDialogItself()
         QCOMPARE(box->size(), QSize(36, 36));
         QCOMPARE(box->pixmap().deviceIndependentSize().toSize(), QSize(32, 32));
         const QString unlike =
-            on_screen::differences({box, ui::picture(QString::fromUtf8(picture))});
+            on_screen::differences({box, ui::Picture(QString::fromUtf8(picture))});
         QVERIFY2(unlike.isEmpty(), qPrintable(unlike));
     }
     // The two pictures differ, so the screen tells which one is shown.
     QVERIFY(!on_screen::differences({about->findChild<QLabel*>(QStringLiteral("picIcon")),
-                                     ui::picture(QStringLiteral("smiley.png"))})
+                                     ui::Picture(QStringLiteral("smiley.png"))})
                  .isEmpty());
     // The etched separator: mid grey just above light grey.
     const QImage shot = about->grab().toImage();

@@ -169,7 +169,7 @@ void GamePlay::startUpShowsWhatItWrote()
 void GamePlay::aGameAtHardPlayedWithMouseAndKeys()
 {
     random_->fixEveryDraw(0.25f);
-    const QPixmap neutral = ui::picture(QStringLiteral("neutral.png"));
+    const ui::Picture neutral(QStringLiteral("neutral.png"));
     window_->findChild<QAction*>(QStringLiteral("mnuTazka"))->trigger();
     auto* face = control<ui::PictureBox>("bafo");
     QTRY_VERIFY(face->isVisible());
@@ -267,7 +267,7 @@ void GamePlay::aGameAtHardPlayedWithMouseAndKeys()
 void GamePlay::pauseAndResumeFromTheMenuShowTheirRemarks()
 {
     random_->fixEveryDraw(0.25f);
-    const QPixmap neutral = ui::picture(QStringLiteral("neutral.png"));
+    const ui::Picture neutral(QStringLiteral("neutral.png"));
     window_->findChild<QAction*>(QStringLiteral("mnuLahka"))->trigger();
     auto* face = control<ui::PictureBox>("bafo");
     QTRY_VERIFY(face->isVisible());
@@ -315,13 +315,13 @@ void GamePlay::theFaceShowsThePictureDrawnForIt()
     window_->findChild<QAction*>(QStringLiteral("mnuLahka"))->trigger();
     auto* face = control<ui::PictureBox>("bafo");
     QTRY_VERIFY(face->isVisible());
-    QVERIFY_ON_SCREEN({face, ui::picture(drawn)});
+    QVERIFY_ON_SCREEN({face, ui::Picture(drawn)});
     // The two pictures differ where they are opaque, so the screen tells which one is shown.
-    QVERIFY(!on_screen::differences({face, ui::picture(other)}).isEmpty());
+    QVERIFY(!on_screen::differences({face, ui::Picture(other)}).isEmpty());
 
     QTest::mouseClick(face, Qt::LeftButton, {}, QPoint(16, 16));
     QTRY_VERIFY(face->isVisible());
-    QVERIFY_ON_SCREEN({face, ui::picture(drawn)});
+    QVERIFY_ON_SCREEN({face, ui::Picture(drawn)});
 }
 
 // The face's two pictures, one after the other at one place: each hit shows the new one.
@@ -331,12 +331,12 @@ void GamePlay::eachHitShowsTheFacesNewPicture()
     window_->findChild<QAction*>(QStringLiteral("mnuStredna"))->trigger();
     auto* face = control<ui::PictureBox>("bafo");
     QTRY_VERIFY(face->isVisible());
-    QVERIFY_ON_SCREEN({face, ui::picture(QStringLiteral("neutral.png"))});
+    QVERIFY_ON_SCREEN({face, ui::Picture(QStringLiteral("neutral.png"))});
     random_->fixEveryDraw(0.75f);
     QTest::mouseClick(face, Qt::LeftButton, {}, QPoint(16, 16));
     QTRY_VERIFY(face->isVisible());
     // r = 0.75 also puts it elsewhere.
-    QVERIFY_ON_SCREEN({face, ui::picture(QStringLiteral("smiley.png"))});
+    QVERIFY_ON_SCREEN({face, ui::Picture(QStringLiteral("smiley.png"))});
     QVERIFY_ON_SCREEN({control("Label1"), "Skóre: 1"});
 }
 

@@ -246,7 +246,7 @@ void GameWindowDesign::pictures()
     auto* box = qobject_cast<ui::PictureBox*>(control(QTest::currentDataTag()));
     QVERIFY(box);
     QCOMPARE(box->geometry(), geometry);
-    QCOMPARE(box->picture().deviceIndependentSize().toSize(), pictureSize);
+    QCOMPARE(box->picture().size(), pictureSize);
     QCOMPARE(!box->isHidden(), shown);
     QCOMPARE(box->isEnabled(), enabled);
 }

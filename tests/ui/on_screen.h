@@ -6,14 +6,15 @@
 // alignment showing the expected text or picture, or nothing at all.
 #pragma once
 
+#include "ui/picture.h"
+
+#include <QWidget>
 #include <QImage>
 #include <QPixmap>
 #include <QString>
 
 #include <initializer_list>
 #include <variant>
-
-class QWidget;
 
 namespace on_screen {
 
@@ -27,6 +28,10 @@ struct Look {
         : control(shownBy), shows(QString::fromUtf8(text))
     {}
     Look(const QWidget* shownBy, const QPixmap& picture) : control(shownBy), shows(picture) {}
+    // One of the program's pictures, in the drawing for the control's scale.
+    Look(const QWidget* shownBy, const ui::Picture& picture)
+        : control(shownBy), shows(picture.drawing(shownBy->devicePixelRatioF()))
+    {}
     Look(const QWidget* shownBy, Nothing) : control(shownBy), shows(Nothing{}) {}
 
     const QWidget* control;

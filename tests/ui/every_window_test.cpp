@@ -1,0 +1,197 @@
+// Every window the game shows (the game window, About, a notice) behaves alike on every desktop:
+// asked by the desktop to fill the screen it stays in its normal state at its fixed size; moved
+// to a screen of another scale it shows what it shows when it starts there; and while a notice
+// is open, a click that gives the game window the keyboard hands it back to the notice.
+#include "notice_answer.h"
+#include "on_screen.h"
+
+#include "game/notice.h"
+#include "platform/system_platform.h"
+#include "ui/about_dialog.h"
+#include "ui/every_window.h"
+#include "ui/game_window.h"
+#include "ui/notice_box.h"
+#include "ui/pictures.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QDir>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+QScreen* screenNamed(const char* name)
+{
+    for (QScreen* screen : QGuiApplication::screens())
+        if (screen->name() == QLatin1String(name))
+            return screen;
+    qFatal("no screen %s", name);
+}
+
+// Moves the window onto the screen, as a player drags it, and waits for it to be drawn there.
+void moveOnto(QWidget& window, const QScreen& screen)
+{
+    window.move(screen.geometry().topLeft() + QPoint(40, 40));
+    QCursor::setPos(screen.geometry().bottomRight());
+    QTRY_COMPARE(window.screen(), &screen);
+}
+
+} // namespace
+
+class EveryWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void refusedStates_data();
+    void refusedStates();
+    void aMovedWindowLooksAsIfItStartedThere_data();
+    void aMovedWindowLooksAsIfItStartedThere();
+    void theKeyboardStaysWithAnOpenNotice();
+
+private:
+    // The window of that kind, shown, on the screen.
+    std::unique_ptr<QWidget> shown(const QString& kind, const QScreen& screen);
+
+    platform::SystemRegistry registry_;
+    platform::SystemProgramFiles files_;
+};
+
+void EveryWindow::initTestCase()
+{
+    ui::watchEveryWindow();
+    ui::loadBundledFonts();
+    QCOMPARE(QGuiApplication::screens().size(), 2);
+}
+
+std::unique_ptr<QWidget> EveryWindow::shown(const QString& kind, const QScreen& screen)
+{
+    std::unique_ptr<QWidget> window;
+    if (kind == QLatin1String("game window"))
+        window = std::make_unique<ui::GameWindow>();
+    else
+        window = std::make_unique<ui::AboutDialog>(registry_, files_);
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    window->move(screen.geometry().topLeft() + QPoint(40, 40));
+    // Away from every window, so that nothing shows the pointer over it.
+    QCursor::setPos(screen.geometry().bottomRight());
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get()))
+        return nullptr;
+    return window;
+}
+
+void EveryWindow::refusedStates_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<Qt::WindowStates>("asked");
+    for (const char* kind : {"game window", "About", "notice"}) {
+        QTest::addRow("%s maximised", kind) << kind << Qt::WindowStates(Qt::WindowMaximized);
+        QTest::addRow("%s full screen", kind) << kind << Qt::WindowStates(Qt::WindowFullScreen);
+        QTest::addRow("%s both", kind)
+            << kind << Qt::WindowStates(Qt::WindowMaximized | Qt::WindowFullScreen);
+    }
+}
+
+// The desktop asks through the window's own state, as a title-bar box or a key of its own does.
+void EveryWindow::refusedStates()
+{
+    QFETCH(QString, kind);
+    QFETCH(Qt::WindowStates, asked);
+    const std::function<void(QWidget&)> askAndCheck = [asked](QWidget& window) {
+        const QRect before = window.geometry();
+        window.windowHandle()->setWindowStates(asked);
+        QTest::qWait(50);
+        QTRY_COMPARE(window.windowHandle()->windowStates(), Qt::WindowStates());
+        QCOMPARE(window.geometry(), before);
+    };
+    if (kind != QLatin1String("notice")) {
+        const auto window = shown(kind, *screenNamed("plain"));
+        QVERIFY(window);
+        askAndCheck(*window);
+        return;
+    }
+    const auto owner = shown(QStringLiteral("game window"), *screenNamed("plain"));
+    QVERIFY(owner);
+    bool checked = false;
+    whenNoticeOpens(this, [&](QMessageBox* box) {
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+        askAndCheck(*box);
+        checked = !QTest::currentTestFailed();
+        box->done(QMessageBox::No);
+    });
+    ui::showNotice(owner.get(), {"Koniec?", "Koniec", game::NoticeKind::Question});
+    QVERIFY(checked);
+}
+
+void EveryWindow::aMovedWindowLooksAsIfItStartedThere_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::newRow("game window, to a sharper screen") << "game window"
+                                                      << "plain"
+                                                      << "sharp";
+    QTest::newRow("game window, back to a plain one") << "game window"
+                                                      << "sharp"
+                                                      << "plain";
+    QTest::newRow("About, to a sharper screen") << "About"
+                                                << "plain"
+                                                << "sharp";
+}
+
+// Pixel for pixel: the pictures in their drawing for the new scale, the frames whole, the texts
+// set anew; nothing made for the old scale is left on the screen.
+void EveryWindow::aMovedWindowLooksAsIfItStartedThere()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    const QScreen& target = *screenNamed(qPrintable(to));
+    const auto moved = shown(kind, *screenNamed(qPrintable(from)));
+    QVERIFY(moved);
+    moveOnto(*moved, target);
+    QTRY_COMPARE(moved->devicePixelRatioF(), target.devicePixelRatio());
+    const QImage after = on_screen::screenOf(moved.get());
+    const auto started = shown(kind, target);
+    QVERIFY(started);
+    const QImage fresh = on_screen::screenOf(started.get());
+    QCOMPARE(after.size(), fresh.size());
+    int differ = 0;
+    for (int y = 0; y < fresh.height(); ++y)
+        for (int x = 0; x < fresh.width(); ++x)
+            differ += after.pixel(x, y) != fresh.pixel(x, y);
+    if (differ) {
+        after.save(QDir::temp().filePath(QStringLiteral("moved.png")));
+        fresh.save(QDir::temp().filePath(QStringLiteral("started-there.png")));
+    }
+    QVERIFY2(differ == 0, qPrintable(QStringLiteral("%1 pixels differ").arg(differ)));
+}
+
+// The desktop gives the keyboard to the window clicked behind the notice.
+void EveryWindow::theKeyboardStaysWithAnOpenNotice()
+{
+    const auto owner = shown(QStringLiteral("game window"), *screenNamed("plain"));
+    QVERIFY(owner);
+    QWindow* focused = nullptr;
+    whenNoticeOpens(this, [&](QMessageBox* box) {
+        QVERIFY(QTest::qWaitForWindowActive(box));
+        owner->windowHandle()->requestActivate();
+        QTest::qWait(100);
+        focused = QGuiApplication::focusWindow();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    const game::NoticeButton answer =
+        ui::showNotice(owner.get(), {"Koniec?", "Koniec", game::NoticeKind::Question});
+    QVERIFY(focused);
+    QCOMPARE(focused->title(), QStringLiteral("Koniec"));
+    QCOMPARE(answer, game::NoticeButton::Yes);
+}
+
+QTEST_MAIN(EveryWindow)
+#include "every_window_test.moc"

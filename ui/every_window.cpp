@@ -1,0 +1,104 @@
+#include "every_window.h"
+
+#include "fixed_window_state.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+namespace ui {
+
+namespace {
+
+// Menus and tooltips are the toolkit's own, and come and go with the window they belong to.
+bool isGameWindow(const QObject* object)
+{
+    if (!object->isWidgetType())
+        return false;
+    const auto* widget = static_cast<const QWidget*>(object);
+    const Qt::WindowType type = widget->windowType();
+    return widget->isWindow() && type != Qt::Popup && type != Qt::ToolTip;
+}
+
+// Qt 6.4's Wayland windows keep the scale of the output they first entered: when that output's
+// scale changes, such a window goes on filling its buffers at the old scale while its widgets
+// measure themselves at the new one, and the desktop stretches what it gets. A window made anew
+// takes its output's scale. An open notice cannot be hidden without being answered: until it
+// is, every window keeps its old scale, whole and stretched.
+void remakeAtTheirScreensScale()
+{
+    if (QApplication::activeModalWidget())
+        return;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        QWindow* handle = window->windowHandle();
+        if (!isGameWindow(window) || !window->isVisible() || !handle || !handle->screen()
+            || qFuzzyCompare(handle->devicePixelRatio(), handle->screen()->devicePixelRatio()))
+            continue;
+        const bool active = window->isActiveWindow();
+        window->hide();
+        handle->destroy();
+        window->show();
+        if (active)
+            window->activateWindow();
+    }
+}
+
+// A desktop that knows nothing of modal dialogs gives the keyboard to whichever window is
+// clicked, and Qt then asks for that window to be activated; the notice asks back.
+void keepKeyboardWithNotice(QWindow* focused)
+{
+    QWidget* notice = QApplication::activeModalWidget();
+    if (!notice || !focused)
+        return;
+    // The notice's own menus and tooltips stand on it.
+    for (const QWindow* window = focused; window; window = window->transientParent())
+        if (window == notice->windowHandle())
+            return;
+    notice->activateWindow();
+}
+
+class EveryWindow : public QObject {
+    Q_OBJECT
+
+public:
+    explicit EveryWindow(QObject* parent) : QObject(parent)
+    {
+        qApp->installEventFilter(this);
+        const auto screens = QGuiApplication::screens();
+        for (QScreen* screen : screens)
+            watch(screen);
+        connect(qApp, &QGuiApplication::screenAdded, this, &EveryWindow::watch);
+        connect(qApp, &QGuiApplication::focusWindowChanged, this, &keepKeyboardWithNotice);
+    }
+
+private:
+    // A Wayland output tells its new scale together with its new size in the desktop's pixels.
+    void watch(QScreen* screen)
+    {
+        connect(screen, &QScreen::geometryChanged, this, &EveryWindow::remakeSoon);
+    }
+
+    void remakeSoon() { QTimer::singleShot(0, this, &remakeAtTheirScreensScale); }
+
+    // A window is watched before it is first on the screen.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && isGameWindow(watched))
+            keepFixedWindowState(*static_cast<QWidget*>(watched));
+        else if (event->type() == QEvent::Hide && isGameWindow(watched)
+                 && static_cast<QWidget*>(watched)->isModal())
+            remakeSoon();
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+void watchEveryWindow() { new EveryWindow(qApp); }
+
+} // namespace ui
+
+#include "every_window.moc"
