@@ -14,9 +14,16 @@
 
 #include <QApplication>
 
+#include <cstdio>
+#include <cstdlib>
+
 int main(int argc, char* argv[])
 {
     ui::prepareToolkit();
+    if (const auto missing = ui::missingDesktop()) {
+        std::fprintf(stderr, "%s\n", missing->c_str());
+        return EXIT_FAILURE;
+    }
     QApplication application(argc, argv);
     // Wayland desktops find the window's icon through its desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Bafik"));

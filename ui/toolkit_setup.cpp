@@ -1,7 +1,13 @@
 #include "toolkit_setup.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QtGlobal>
+
+#ifdef BAFIK_WAYLAND
+#include <wayland-client.h>
+#include <xcb/xcb.h>
+#endif
 
 namespace ui {
 
@@ -14,5 +20,63 @@ void prepareToolkit()
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", QByteArrayLiteral("1"));
 }
+
+#ifdef BAFIK_WAYLAND
+
+namespace {
+
+bool reachesX11()
+{
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const bool reached = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return reached;
+}
+
+bool reachesWayland()
+{
+    // A display is found by its name in the runtime folder; without that folder, libwayland would
+    // say so on a line of its own.
+    if (!qEnvironmentVariableIsSet("WAYLAND_SOCKET") && !qgetenv("WAYLAND_DISPLAY").startsWith('/')
+        && qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        return false;
+    wl_display* display = wl_display_connect(nullptr);
+    if (display)
+        wl_display_disconnect(display);
+    return display != nullptr;
+}
+
+std::string shown(const char* variable)
+{
+    const QByteArray value = qgetenv(variable);
+    return std::string(variable) + (value.isEmpty() ? " nenastavená" : "=" + value.toStdString());
+}
+
+} // namespace
+
+// Qt ends the program with an abort, and a core, where its platform finds no display to
+// connect to. A list of platforms is tried in its order, as Qt tries it; where none is named, Qt
+// takes X11 or else Wayland.
+std::optional<std::string> missingDesktop()
+{
+    const QByteArray named = qgetenv("QT_QPA_PLATFORM");
+    const QList<QByteArray> platforms =
+        named.isEmpty() ? QList<QByteArray>{"xcb", "wayland"} : named.split(';');
+    for (const QByteArray& platform : platforms) {
+        const QByteArray name = platform.split(':').constFirst();
+        if (name == "xcb" ? reachesX11() : name.startsWith("wayland") ? reachesWayland() : true)
+            return std::nullopt;
+    }
+    return "bafik: hra potrebuje plochu X11 alebo Wayland a nenašla ju (" + shown("DISPLAY") + ", "
+        + shown("WAYLAND_DISPLAY") + ", " + shown("XDG_RUNTIME_DIR") + ", "
+        + shown("QT_QPA_PLATFORM") + ")";
+}
+
+#else
+
+// Windows always has its desktop.
+std::optional<std::string> missingDesktop() { return std::nullopt; }
+
+#endif
 
 } // namespace ui

@@ -1,9 +1,16 @@
 // What the toolkit must be told before it starts.
 #pragma once
 
+#include <optional>
+#include <string>
+
 namespace ui {
 
 // Call before the QApplication is made.
 void prepareToolkit();
+
+// Where the toolkit would find no desktop to show the game on, the one line to tell the player
+// instead; nothing where it will find one, or where it is told to show the game elsewhere.
+std::optional<std::string> missingDesktop();
 
 } // namespace ui
