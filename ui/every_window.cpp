@@ -2,6 +2,10 @@
 
 #include "fixed_window_state.h"
 
+#ifdef BAFIK_WAYLAND
+#include "wayland_toplevel.h"
+#endif
+
 #include <QApplication>
 #include <QEvent>
 #include <QScreen>
@@ -69,25 +73,33 @@ public:
         qApp->installEventFilter(this);
         const auto screens = QGuiApplication::screens();
         for (QScreen* screen : screens)
-            watch(screen);
-        connect(qApp, &QGuiApplication::screenAdded, this, &EveryWindow::watch);
+            watchScreen(screen);
+        connect(qApp, &QGuiApplication::screenAdded, this, &EveryWindow::watchScreen);
         connect(qApp, &QGuiApplication::focusWindowChanged, this, &keepKeyboardWithNotice);
     }
 
 private:
     // A Wayland output tells its new scale together with its new size in the desktop's pixels.
-    void watch(QScreen* screen)
+    void watchScreen(QScreen* screen)
     {
         connect(screen, &QScreen::geometryChanged, this, &EveryWindow::remakeSoon);
     }
 
     void remakeSoon() { QTimer::singleShot(0, this, &remakeAtTheirScreensScale); }
 
-    // A window is watched before it is first on the screen.
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Show && isGameWindow(watched))
             keepFixedWindowState(*static_cast<QWidget*>(watched));
+#ifdef BAFIK_WAYLAND
+        // An open notice is announced when its desktop window is first told to draw, before
+        // its first frame is placed on the screen.
+        else if (event->type() == QEvent::Expose && watched->isWindowType()) {
+            const QWidget* notice = QApplication::activeModalWidget();
+            if (notice && notice->windowHandle() == watched)
+                announceModal(*static_cast<QWindow*>(watched));
+        }
+#endif
         else if (event->type() == QEvent::Hide && isGameWindow(watched)
                  && static_cast<QWidget*>(watched)->isModal())
             remakeSoon();

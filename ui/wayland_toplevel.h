@@ -12,4 +12,9 @@ namespace ui {
 // that is granted maximising breaks the protocol with its first frame.
 void withdrawToplevelStates(QWindow& window, Qt::WindowStates states);
 
+// Tells a desktop that knows modal dialogs only through GNOME's own protocol (mutter) that the
+// window, shown and not yet drawn, is a modal dialog of its transient parent; once for each time
+// it is shown.
+void announceModal(QWindow& window);
+
 } // namespace ui
