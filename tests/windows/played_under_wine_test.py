@@ -13,8 +13,8 @@ import unittest
 from contextlib import contextmanager
 from datetime import date
 
-from texts_on_screen import (about_labels, about_line_rows, about_pictures, design_width, game_labels,
-                             game_line_pixels, ink_columns)
+from texts_on_screen import (about_labels, about_line_rows, about_pictures, design_width,
+                             game_labels, game_line_pixels, ink_columns)
 from wine_desktop import (CLIENT, Timing, desktop, find_colour_blob, wait_for, wait_for_exit,
                           wait_until_drawn, wine)
 
@@ -235,7 +235,8 @@ class TextsWholeUnderWine(unittest.TestCase):
         text = f"{today.month}/{today.day}/{today.year}"
         wide = design_width(text, 13 * factor, True)
         if wide > room:
-            self.skipTest(f"{text} is {wide:.1f} px wide in Wine's bold Tahoma, for {room:.0f} inside its frame")
+            self.skipTest(f"{text} is {wide:.1f} px wide in Wine's bold Tahoma, for {room:.0f} "
+                          "inside its frame")
 
     def test_the_game_window_s_texts_end_inside_their_labels(self):
         labels = game_labels()

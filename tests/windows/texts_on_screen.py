@@ -67,8 +67,9 @@ def game_labels():
     look = _read("ui", "game_window_look.cpp")
     colours = {name: tuple(map(int, rgb)) for name, *rgb in
                re.findall(r"const QColor (\w+)\{(\d+), (\d+), (\d+)\}", look)}
-    looks = {name: (colours[colour], border == "true", alignment) for name, colour, border, alignment
-             in re.findall(r"LabelLook\{Control::(\w+),\s*(\w+),\s*\d+,\s*(\w+),\s*(\w+)", look)}
+    rows = re.findall(r"LabelLook\{Control::(\w+),\s*(\w+),\s*\d+,\s*(\w+),\s*(\w+)", look)
+    looks = {name: (colours[colour], border == "true", alignment)
+             for name, colour, border, alignment in rows}
     rows = re.findall(r'LabelDesign\{Control::(\w+),\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+),\s*"[^"]*",'
                       r"\s*(\w+)\}", _read("game", "window_design.cpp"))
     return [Box(name, *map(int, place), colour=looks[name][0], framed=looks[name][1],
@@ -122,8 +123,8 @@ def design_width(text, pixels, bold):
     glyph = _cmap(data, tables["cmap"])
 
     def advance(char):
-        index = min(glyph(char), metrics - 1)
-        return struct.unpack(">H", data[tables["hmtx"] + 4 * index:tables["hmtx"] + 4 * index + 2])[0]
+        at = tables["hmtx"] + 4 * min(glyph(char), metrics - 1)
+        return struct.unpack(">H", data[at:at + 2])[0]
     return sum(advance(char) for char in text) * pixels / units
 
 
