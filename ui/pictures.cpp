@@ -34,6 +34,13 @@ QFont tahoma(int pixels, bool bold)
     QFont font(tahomaFamily);
     font.setPixelSize(pixels);
     font.setBold(bold);
+#ifdef Q_OS_WIN
+    // GDI sets the free Tahoma that Wine brings at its fully hinted widths, about 6 % wider than
+    // its design, and the design's labels cut the longest line (290 px for 273). DirectWrite,
+    // which Qt takes for a font that asks for no more than vertical hinting, sets it at the
+    // design widths, as Qt already does at every scale above one.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+#endif
     return font;
 }
 

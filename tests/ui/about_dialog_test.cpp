@@ -142,12 +142,8 @@ void AboutDialogTest::design()
     QCOMPARE(QFontInfo(label->font()).family(), QStringLiteral("Tahoma"));
     QCOMPARE(label->font().pixelSize(), pixels);
     QCOMPARE(label->font().bold(), bold);
-    // Every text fits its label. On Windows the free Tahoma the game brings is hinted in full,
-    // which widens it: its longest line is 290 px for 273 (Windows' own Tahoma is not here to
-    // measure).
-#ifdef Q_OS_WIN
-    QEXPECT_FAIL("Label6", "the free Tahoma, hinted in full, is wider than the design", Continue);
-#endif
+    // Every text fits its label, on Windows too, where the texts are set at the font's design
+    // widths: GDI's full hinting widened the free Tahoma's longest line to 290 px for 273.
     QVERIFY2(label->fontMetrics().horizontalAdvance(text) <= geometry.width(),
              qPrintable(QString::number(label->fontMetrics().horizontalAdvance(text))));
 }
@@ -227,10 +223,9 @@ void AboutDialogTest::captionsStandClearOfWhatTheyName()
     const QFontMetrics metrics(left->font());
     const int end = left->x() + metrics.horizontalAdvance(left->text());
 #ifdef Q_OS_WIN
-    // The free Tahoma the game brings, hinted in full as Windows hints it, is wider than the
-    // design's: its bold captions reach what they name (Windows' own is not here to measure).
-    QEXPECT_FAIL("E-mail:", "the free Tahoma, hinted in full, is wider than the design", Continue);
-    QEXPECT_FAIL("Verzia:", "the free Tahoma, hinted in full, is wider than the design", Continue);
+    // Wine's bold Tahoma spaces the regular outlines wider, even at its design widths: "E-mail:"
+    // reaches what it names (Windows' own Tahoma is not here to measure).
+    QEXPECT_FAIL("E-mail:", "Wine's bold Tahoma is spaced wider than a true bold", Continue);
 #endif
     QVERIFY2(end + metrics.horizontalAdvance(u' ') <= right->x(),
              qPrintable(QStringLiteral("%1 ends at %2, %3 begins at %4")

@@ -1,15 +1,21 @@
 """From outside: the Windows program, from its deployed folder, played under Wine on a real X
 desktop. A fixed window titled Bafík, a game at Ťažká started from the keyboard whose notice
 comes no sooner than 700 ms after the hit, leaving through Koniec, and the About dialog's system
-information tool as the registry names it."""
+information tool as the registry names it; and every label's text whole inside its box, in the
+game window and in About, at each scale."""
 
+import math
 import os
 import shutil
 import sys
 import time
 import unittest
+from contextlib import contextmanager
+from datetime import date
 
-from wine_desktop import (CLIENT, Timing, desktop, find_colour_blob, wait_for_exit,
+from texts_on_screen import (about_labels, about_line_rows, about_pictures, design_width,
+                             game_labels, game_line_pixels, ink_columns)
+from wine_desktop import (CLIENT, Timing, desktop, find_colour_blob, wait_for, wait_for_exit,
                           wait_until_drawn, wine)
 
 PROGRAM = os.path.join(os.environ["BAFIK_WINDOWS_FOLDER"], "bafik.exe")
@@ -18,6 +24,9 @@ MARKER = os.environ["BAFIK_MARKER_PROGRAM"]
 YELLOW, CYAN = (255, 255, 0), (0, 255, 255)
 MSINFO = r"HKLM\SOFTWARE\Microsoft\Shared Tools\MSINFO"
 MSINFO_FOLDER = r"HKLM\SOFTWARE\Microsoft\Shared Tools Location"
+ABOUT_CLIENT = (339, 216)
+ORANGE = (255, 128, 0)
+SCALES = ("1", "1.25", "1.5", "2")
 
 
 class PlayedUnderWine(unittest.TestCase):
@@ -126,6 +135,144 @@ class PlayedUnderWine(unittest.TestCase):
         self.screen.keys(notice, "Return")
         time.sleep(0.3)
         self.assertIsNone(self.game.poll())
+
+
+def dark(pixel):
+    return min(pixel) < 200
+
+
+def like(colour):
+    return lambda pixel: all(abs(a - b) < 70 for a, b in zip(pixel, colour))
+
+
+def inside_any(boxes, x, y):
+    return any(left <= x < right and top <= y < bottom for left, top, right, bottom in boxes)
+
+
+class TextsWholeUnderWine(unittest.TestCase):
+    """A label cuts a text wider than its box at the box's edge: at every scale each text must end
+    inside its box, clear of the edge, and in About as far out as its whole width reaches."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.desktop = desktop()
+        cls.screen = cls.desktop.__enter__()
+        cls.wine_session = wine(cls.screen, PREFIX)
+        cls.wine = cls.wine_session.__enter__()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.wine_session.__exit__(None, None, None)
+        cls.desktop.__exit__(None, None, None)
+
+    @contextmanager
+    def game_at(self, scale):
+        """The game window at this scale, and the height of its menu bar; ended afterwards, so
+        that the next scale's window is the only one."""
+        game = self.wine.start(PROGRAM, extra_env={"WINEQT_SCALE_FACTOR": scale})
+        try:
+            window = self.screen.find_window("Bafík", timeout=60)
+            wait_until_drawn(self.screen, window)
+            _, height = self.screen.client_size(window)
+            yield window, height - round(CLIENT[1] * float(scale))
+        finally:
+            game.kill()
+            game.wait(timeout=20)
+            wait_for(lambda: "Bafík" not in self.screen.visible_titles(), timeout=20)
+
+    def about_client(self, window, menu_bar, scale):
+        """About's client area without the frame Wine draws, once its title is drawn."""
+        self.screen.click(window, round(55 * float(scale)), menu_bar // 2)
+        self.screen.keys(window, "a")
+        about = self.screen.find_window("About Bafík")
+        size = tuple(round(side * float(scale)) for side in ABOUT_CLIENT)
+        title = next(label for label in about_labels() if label.name == "lblTitle")
+
+        def drawn():
+            shot = self.screen.screenshot(about)
+            border = (shot.width - size[0]) // 2
+            top = shot.height - size[1] - border
+            client = shot.crop((border, top, border + size[0], top + size[1]))
+            return client if ink_columns(client, title.scaled(float(scale)), like(ORANGE)) else None
+        client = wait_for(drawn, timeout=20)
+        self.assertIsNotNone(client, "About was not drawn")
+        return client
+
+    def test_about_s_texts_end_inside_their_labels(self):
+        labels = about_labels()
+        for scale in SCALES:
+            factor = float(scale)
+            with self.game_at(scale) as (window, menu_bar):
+                shot = self.about_client(window, menu_bar, scale)
+            separator = {y for first, last in about_line_rows()
+                         for y in range(int(first * factor) - 1, int(last * factor) + 2)}
+            for label in labels:
+                box = label.scaled(factor)
+                others = [other.scaled(factor) for other in labels + about_pictures()
+                          if other is not label]
+                # What lies in a neighbour's box or on the separator is not this label's.
+                ink = ink_columns(shot, box, dark, lambda x, y: y not in separator
+                                  and not inside_any(others, x, y))
+                with self.subTest(scale=scale, label=label.name):
+                    self.assertTrue(ink, "no text in the label")
+                    edge = box[2] - 1
+                    while edge > box[0] and all(inside_any(others, edge, y)
+                                                for y in range(box[1], box[3])):
+                        edge -= 1
+                    print(f"{scale} {label.name}: ink {ink[0]}..{ink[-1]}, edge {edge}",
+                          file=sys.stderr)
+                    self.assertLess(ink[-1], edge, f"the text reaches the box's edge, {edge}")
+                    if label.text and not label.wraps:
+                        whole = design_width(label.text, label.pixels * factor, label.bold)
+                        self.assertGreaterEqual(ink[-1] - ink[0] + 1, 0.9 * whole - 2,
+                                                f"only part of the text shows ({whole:.0f} px)")
+
+    def skip_a_date_wider_than_its_box(self, room, factor):
+        """Wine's bold Tahoma spaces its figures wider than a true bold: some dates of Wine's
+        month/day/year are wider than the box at the face's own design widths, whatever sets
+        them."""
+        today = date.today()
+        text = f"{today.month}/{today.day}/{today.year}"
+        wide = design_width(text, 13 * factor, True)
+        if wide > room:
+            self.skipTest(f"{text} is {wide:.1f} px wide in Wine's bold Tahoma, for {room:.0f} "
+                          "inside its frame")
+
+    def test_the_game_window_s_texts_end_inside_their_labels(self):
+        labels = game_labels()
+        for scale in SCALES:
+            factor = float(scale)
+            with self.game_at(scale) as (window, menu_bar):
+                shot = self.screen.screenshot(window)
+            # The frame, a pixel wide, is blurred over the next device pixel at a fractional
+            # scale.
+            frame = math.ceil(factor) + 1
+            lines = [(int(x1 * factor) - 1, int(y1 * factor) + menu_bar - 1,
+                      math.ceil(x2 * factor) + 2, math.ceil(y2 * factor) + menu_bar + 2)
+                     for x1, y1, x2, y2 in game_line_pixels()]
+            for label in labels:
+                left, top, right, bottom = label.scaled(factor)
+                top, bottom = top + menu_bar, bottom + menu_bar
+                if label.framed:
+                    left, top, right, bottom = (left + frame, top + frame, right - frame,
+                                                bottom - frame)
+                ink = ink_columns(shot, (left, top, right, bottom), like(label.colour),
+                                  lambda x, y: not inside_any(lines, x, y))
+                with self.subTest(scale=scale, label=label.name):
+                    if label.name == "Label4":
+                        self.skip_a_date_wider_than_its_box(
+                            (label.right - label.left - 2) * factor, factor)
+                    self.assertTrue(ink, "no text in the label")
+                    print(f"{scale} {label.name}: ink {ink[0]}..{ink[-1]}, inside "
+                          f"{left}..{right - 1}", file=sys.stderr)
+                    # A centred text too wide for its box is cut at both sides; one that fits
+                    # may, rounded, just touch one of them.
+                    at_right = ink[-1] >= right - 1
+                    if label.centred:
+                        self.assertFalse(at_right and ink[0] <= left,
+                                         "the text reaches both edges of its box")
+                    else:
+                        self.assertFalse(at_right, "the text reaches the box's right edge")
 
 
 if __name__ == "__main__":

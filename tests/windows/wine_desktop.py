@@ -8,10 +8,11 @@ import time
 from contextlib import contextmanager
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from desktop import CLIENT, desktop, find_colour_blob  # noqa: E402  (those of the Linux tests)
+# Those of the Linux tests.
+from desktop import CLIENT, desktop, find_colour_blob, wait_for  # noqa: E402
 
-__all__ = ["CLIENT", "desktop", "find_colour_blob", "wine", "Wine", "Timing", "wait_for_exit",
-           "wait_until_drawn"]
+__all__ = ["CLIENT", "desktop", "find_colour_blob", "wait_for", "wine", "Wine", "Timing",
+           "wait_for_exit", "wait_until_drawn"]
 
 
 class Wine:
@@ -25,10 +26,10 @@ class Wine:
         return subprocess.run(["wine", *command], env=self.env, check=check, timeout=timeout,
                               stdin=subprocess.DEVNULL, capture_output=True)
 
-    def start(self, program, *arguments):
-        return subprocess.Popen(["wine", program, *arguments], env=self.env,
-                                stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                                stderr=subprocess.DEVNULL)
+    def start(self, program, *arguments, extra_env=None):
+        return subprocess.Popen(["wine", program, *arguments],
+                                env=dict(self.env, **(extra_env or {})), stdin=subprocess.DEVNULL,
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
     def drive_c(self, *parts):
         return os.path.join(self.prefix, "drive_c", *parts)
