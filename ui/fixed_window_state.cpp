@@ -31,32 +31,39 @@ private:
     void stateChanged()
     {
         const Qt::WindowStates states = handle_.windowStates();
-        if (!(states & refusedStates))
+        const Qt::WindowStates refused = states & refusedStates;
+        if (!refused)
             return;
+        // Qt's own title bar on Wayland asks to maximise before the game hears of it: the request
+        // is taken back in the same batch, before the desktop can answer it.
+        if (refused & Qt::WindowMaximized) {
 #ifdef BAFIK_WAYLAND
-        withdrawToplevelStates(handle_, states & refusedStates);
+            withdrawToplevelStates(handle_, refused);
 #endif
-        handle_.setWindowStates(states & ~refusedStates);
-        askAgainAfterNextFrame_ = true;
+            handle_.setWindowStates(states & ~refusedStates);
+        }
+        leaveAfterNextFrame_ = true;
         window_.update();
     }
 
-    // A Wayland desktop that grants a state on its own takes a request to leave it only once a
-    // frame in that state has been committed; Qt sends the request again for any state the
-    // desktop still holds the window in.
+    // A state that a Wayland desktop grants on its own is left once a frame in that state has
+    // been committed: weston ignores a request to leave it made before, and KWin then forgets
+    // where the window stood. Qt sends the request again for any state the desktop still holds
+    // the window in.
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::UpdateRequest && askAgainAfterNextFrame_) {
-            askAgainAfterNextFrame_ = false;
-            QTimer::singleShot(0, this,
-                               [this] { handle_.setWindowStates(handle_.windowStates()); });
+        if (event->type() == QEvent::UpdateRequest && leaveAfterNextFrame_) {
+            leaveAfterNextFrame_ = false;
+            QTimer::singleShot(0, this, [this] {
+                handle_.setWindowStates(handle_.windowStates() & ~refusedStates);
+            });
         }
         return QObject::eventFilter(watched, event);
     }
 
     QWidget& window_;
     QWindow& handle_;
-    bool askAgainAfterNextFrame_ = false;
+    bool leaveAfterNextFrame_ = false;
 };
 
 } // namespace
