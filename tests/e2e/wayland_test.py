@@ -264,12 +264,12 @@ class OnWayland(unittest.TestCase):
                         f"{what} stands at {box[:2]}, its middle {middle} not over the game "
                         f"window's {window}", what)
 
-    def assertNoticeKeepsItsPlace(self, title, opening, answer):
-        """Each enlargement offered, on a notice of its own: the program lives on, the notice
-        stays as it opened, and the answer closes it."""
-        for name in self.enlargements():
+    def assertNoticeKeepsItsPlace(self, title, opening, button):
+        """Each enlargement offered, on a notice of its own in a program of its own: the program
+        lives on, the notice stays as it opened, and a click on its button closes it."""
+        for number, name in enumerate(self.enlargements()):
             with self.subTest(notice=title, asked=name):
-                if self.game.poll() is not None:
+                if number:
                     self.start_program()
                 notice, before, box = self.open_notice(title, opening)
                 size = extents(notice)[2:]
@@ -283,10 +283,12 @@ class OnWayland(unittest.TestCase):
                 wait_for(lambda: place() == box, timeout=3)
                 self.assertSeen(place() == box,
                                 f"after {what} the notice stands at {place()}, not at {box}", what)
-                self.screen.keys(answer)
+                # Its buttons' places are in the notice's client area.
+                x, y, width, height = extents(nodes_named(self.game, "push button", button)[0])
+                self.screen.click(box[0] + x + width // 2, box[1] + y + height // 2)
                 self.assertTrue(wait_for(lambda: not nodes_named(self.game, "alert", title)),
-                                f"{answer} did not answer {title} after {name}")
-                self.assertAlive(f"{title} answered after {name}")
+                                f"{button} did not answer {title} after {name}")
+                self.assertAlive(f"{button} of {title} after {name}")
 
     def find_face(self):
         deadline = time.monotonic() + 5
@@ -362,7 +364,7 @@ class OnWayland(unittest.TestCase):
 
     def test_the_quit_notice_keeps_its_size_and_place_and_answers_no(self):
         self.start()
-        self.assertNoticeKeepsItsPlace("Koniec?", self.quit_notice, "Escape")
+        self.assertNoticeKeepsItsPlace("Koniec?", self.quit_notice, "Nie")
 
     def test_the_quit_notice_answered_yes_ends_the_program(self):
         _, game = self.start()
@@ -375,7 +377,7 @@ class OnWayland(unittest.TestCase):
 
     def test_the_notice_at_a_game_end_keeps_its_size_and_place(self):
         self.start()
-        self.assertNoticeKeepsItsPlace("Prehral si", lambda: self.play(hits=1), "Return")
+        self.assertNoticeKeepsItsPlace("Prehral si", lambda: self.play(hits=1), "OK")
 
     def test_a_game_goes_to_its_end_and_its_notice_holds_the_keyboard(self):
         screen, game = self.start()
@@ -498,8 +500,10 @@ class OnWayland(unittest.TestCase):
         width, height = picture.size
         moving = [[False] * width for _ in range(height)]
         for left, top, right, bottom in boxes + expected_boxes:
+            # A cloud may have drifted out of the window, wholly or in part.
+            left, right = min(max(left, 0), width), min(max(right, 0), width)
             for y in range(max(top, 0), min(bottom, height)):
-                moving[y][max(left, 0):min(right, width)] = [True] * (min(right, width) - max(left, 0))
+                moving[y][left:right] = [True] * (right - left)
         holes, differing = [], []
         for y in range(height):
             for x in range(width):
