@@ -1,18 +1,41 @@
-"""From outside, on Wayland: the game as a native client of weston keeps its fixed window whatever
-its title bar or the desktop asks of it, and plays a game to its end, driven with the mouse and
-the keyboard, seen in screenshots and read as a screen reader does."""
+"""From outside, on one Wayland desktop (weston, mutter, KWin or sway, named on the command line):
+the game as a native client keeps its fixed window, and its dialogs theirs, in their places
+whatever the title bars or the desktop ask of them; a game goes to its end, driven with the mouse
+and the keyboard, seen in screenshots and read as a screen reader does; notices hold the
+keyboard; and where the desktop can change its scale, the window looks after each change as a
+game started at that scale does."""
 
+import math
 import os
 import sys
+import tempfile
 import time
 import unittest
+from contextlib import ExitStack
 
 from desktop import CLIENT, accessibility_env, accessible_nodes, find_colour_blob, wait_for
-from weston import protocol_errors, requests, wayland_program, weston_desktop
+from wayland import QT_TITLE_BAR, Sway, protocol_errors, requests, wayland_desktop, wayland_program
 
 EXECUTABLE = os.environ["BAFIK_EXECUTABLE"]
-RED, YELLOW, CYAN = (255, 0, 0), (255, 255, 0), (0, 255, 255)
-TITLE_BAR = 30  # Qt's own title bar on a desktop without server-side decorations
+DESKTOP = os.environ.get("BAFIK_WAYLAND_DESKTOP", "weston")
+RED, YELLOW, CYAN, ORANGE = (255, 0, 0), (255, 255, 0), (0, 255, 255), (255, 128, 0)
+WINDOW = (CLIENT[0], CLIENT[1] + 19)  # the client area and the menu bar above it
+NOTICE_BACKGROUND = (239, 239, 239)  # Fusion's window colour, which Qt uses on these desktops
+ABOUT_BACKGROUND = (255, 255, 255)
+# A dialog counts as centred when its middle is this near the game window's: desktops centre the
+# frame, title bar included, and the title bars differ.
+CENTRED = 25
+SCREENSHOTS = tempfile.gettempdir()
+# The scales a desktop's settings offer, gone through one after the other and back to one.
+SCALES = (1.25, 1.5, 2, 1)
+# The info line, in the window (menu bar included): its remark is drawn at random at each start.
+INFO_LINE = (80, 261, 257, 17)
+# How far a cloud may drift (about 13 px a second) between two reads of its place and the
+# screenshot taken between them.
+DRIFT = 4
+# Two pictures of one state at one scale differ by no more than this in any colour channel
+# outside what moves (the desktop scales one buffer the same way twice).
+SAME = 24
 
 
 def nodes_named(game, role, name=None):
@@ -20,9 +43,21 @@ def nodes_named(game, role, name=None):
             if node.getRoleName() == role and (name is None or node.name == name)]
 
 
+def extents(node):
+    """The node's box in its window, in the window's (logical) pixels."""
+    box = node.queryComponent().getExtents(1)
+    return box.x, box.y, box.width, box.height
+
+
 def clock_label(game):
     found = [node for node in nodes_named(game, "label") if node.description.startswith("Čas: ")]
     return found[0] if found else None
+
+
+def incoming(process, name):
+    """The arguments of every event of this name that the compositor has sent the program."""
+    with open(process.log.name, errors="replace") as log:
+        return [line for line in log if "->" not in line and f".{name}(" in line]
 
 
 def first_line(shot, colour, length):
@@ -41,33 +76,113 @@ def orange_title(shot):
     """The middle and the top of About's title, the screen's only text in the design's orange."""
     pixels = shot.load()
     found = [(x, y) for y in range(shot.height) for x in range(shot.width)
-             if pixels[x, y] == (255, 128, 0)]
+             if pixels[x, y] == ORANGE]
     if len(found) < 50:
         return None
     xs = [x for x, _ in found]
     return (min(xs) + max(xs)) // 2, min(y for _, y in found)
 
 
-class OnWayland(unittest.TestCase):
-    def window_origin(self, screen, game):
-        """Where the window's client area (the menu bar's top-left) is on weston's output: the
-        clock's frame as the screenshot shows it, less the clock's place in the window as the
-        accessibility tree gives it."""
-        clock = wait_for(lambda: clock_label(game))
-        self.assertIsNotNone(clock, "no clock label")
-        place = clock.queryComponent().getExtents(1)  # relative to its window
-        # The clock's frame is the window's topmost red line.
-        line = wait_for(lambda: first_line(screen.screenshot(), RED, 20))
-        self.assertIsNotNone(line, "the clock's frame is not on screen")
-        return line[0] - place.x, line[1] - place.y
+def dialog_box(before, after, colour, size):
+    """Where the client area of a dialog of this background colour and size stands in `after`
+    that was not there in `before`, as (left, top, right, bottom), or None.
 
-    def title_buttons(self, screen, origin, width):
-        """The title bar's buttons, right to left, as columns of dark pixels at its right end."""
-        shot = screen.screenshot()
+    The dialog is found as the rows and columns where at least half its width or height newly
+    has its colour (a drifting cloud changes far fewer). Qt's own title bar on an active dialog
+    has that colour too, and its frame is as wide at the bottom as at the sides: what is found
+    beyond the dialog's size is that frame and, above, the title bar."""
+    old, new = before.load(), after.load()
+    width, height = after.size
+    fresh = [[new[x, y] == colour and old[x, y] != colour for x in range(width)]
+             for y in range(height)]
+    rows = [y for y in range(height) if sum(fresh[y]) >= size[0] // 2]
+    columns = [x for x in range(width) if sum(fresh[y][x] for y in range(height)) >= size[1] // 2]
+    if not rows or not columns:
+        return None
+    left, right, bottom = columns[0], columns[-1] + 1, rows[-1] + 1
+    frame = max(0, (right - left - size[0]) // 2)
+    return left + frame, bottom - frame - size[1], right - frame, bottom - frame
+
+
+class OnWayland(unittest.TestCase):
+    def start(self, locate=True):
+        """The desktop and the program on it, both gone when the test ends."""
+        self.stack = ExitStack()
+        self.addCleanup(self.stack.close)
+        self.screen = self.stack.enter_context(wayland_desktop(DESKTOP))
+        self.game = None
+        self.start_program(locate)
+        return self.screen, self.game
+
+    def start_program(self, locate=True):
+        """The program afresh on the same desktop, the one before killed if it still runs."""
+        if self.game is not None and self.game.poll() is None:
+            self.game.kill()
+            self.game.wait(timeout=10)
+        env = accessibility_env()
+        # Under the sanitizers: Qt 6.4's Wayland plugin leaves 848 bytes at exit, a bare QWidget
+        # as much as the game; the game's own leaks are looked for on X11 and offscreen.
+        if "ASAN_OPTIONS" in os.environ:
+            env["ASAN_OPTIONS"] = os.environ["ASAN_OPTIONS"] + ":detect_leaks=0"
+        self.game = self.stack.enter_context(wayland_program(self.screen, EXECUTABLE, env))
+        if locate:
+            self.origin = self.window_origin()
+        return self.game
+
+    def seen(self, what):
+        """The screen as it is now, kept for whoever reads the failure."""
+        path = os.path.join(SCREENSHOTS, f"bafik-wayland-{DESKTOP}-{self._testMethodName}-"
+                                         f"{what.replace(' ', '-')}.png")
+        self.screen.screenshot().save(path)
+        return path
+
+    def assertSeen(self, condition, message, what):
+        if not condition:
+            self.fail(f"{message} (screen: {self.seen(what)})")
+
+    def assertAlive(self, what):
+        self.assertSeen(self.game.poll() is None,
+                        f"the game ended with {self.game.poll()} after {what}: "
+                        f"{protocol_errors(self.game)}", what)
+        self.assertEqual(protocol_errors(self.game), [], f"after {what}")
+
+    def window_origin(self):
+        """Where the window's client area (the menu bar's top-left) is on the output: the clock's
+        frame as the screenshot shows it, less the clock's place in the window as the
+        accessibility tree gives it. None while the clock is not shown."""
+        clock = wait_for(lambda: clock_label(self.game), timeout=20)
+        self.assertIsNotNone(clock, "no clock label")
+        place = extents(clock)
+        # The clock's frame is the window's topmost red line.
+        line = wait_for(lambda: first_line(self.screen.screenshot(), RED, 20))
+        self.assertIsNotNone(line, "the clock's frame is not on screen")
+        return line[0] - place[0], line[1] - place[1]
+
+    def title_bar(self, box):
+        """The rows of the title bar above a window whose client area is this box: Qt's own
+        bar, or where the desktop draws it, the rows above the window until the desktop shows."""
+        left, top = box[0], box[1]
+        if not self.screen.server_side_decorations:
+            return top - QT_TITLE_BAR, top
+        shot = self.screen.screenshot()
         pixels = shot.load()
-        left, top = origin[0] + width - 90, origin[1] - TITLE_BAR + 4
-        columns = [x for x in range(left, origin[0] + width)
-                   if any(sum(pixels[x, y]) < 200 for y in range(top, origin[1] - 4))]
+
+        def desktop_shows(y):
+            inside, outside = pixels[left + 3, y], pixels[max(left - 3, 0), y]
+            return all(abs(a - b) < 8 for a, b in zip(inside, outside))
+        bar_top = top - 1
+        while bar_top > 0 and not desktop_shows(bar_top - 1):
+            bar_top -= 1
+        return bar_top, top
+
+    def title_buttons(self, box):
+        """The title bar's buttons, right to left, as columns of dark pixels at its right end,
+        and the height to click them at."""
+        top, bottom = self.title_bar(box)
+        pixels = self.screen.screenshot().load()
+        left, right = box[2] - 90, box[2]
+        columns = [x for x in range(left, right)
+                   if any(sum(pixels[x, y]) < 200 for y in range(top + 4, bottom - 4))]
         buttons, start = [], None
         for previous, x in zip([None] + columns, columns):
             if previous is None or x - previous > 2:
@@ -76,105 +191,371 @@ class OnWayland(unittest.TestCase):
                 start = x
         if start is not None:
             buttons.append((start + columns[-1]) // 2)
-        return list(reversed(buttons)), (origin[1] - TITLE_BAR // 2)
+        return list(reversed(buttons)), (top + bottom) // 2
 
-    def assertWindowAsItWas(self, screen, game, origin):
-        self.assertIsNone(game.poll(), f"the game ended: {protocol_errors(game)}")
-        self.assertEqual(protocol_errors(game), [])
-        self.assertEqual(self.window_origin(screen, game), origin, "the window moved or changed")
-        frame = nodes_named(game, "frame", "Bafík")[0].queryComponent().getExtents(1)
-        self.assertEqual((frame.width, frame.height), (CLIENT[0], CLIENT[1] + 19))
+    def enlargements(self):
+        """What the title bar and the desktop offer to make a window larger: Qt's maximise box
+        (where Qt draws the bar), a double-click on the title, the desktop's own maximise and
+        full screen."""
+        found = [] if self.screen.server_side_decorations else ["its maximise box"]
+        found.append("a double-click on its title")
+        if self.screen.maximise:
+            found.append("the desktop's maximise")
+        if self.screen.fullscreen:
+            found.append("the desktop's full screen")
+        return found
 
-    def find_face(self, screen, origin):
+    def enlarge(self, name, box):
+        """Asks that of the window whose client area is this box; the desktop's commands act
+        on the window that has the keyboard."""
+        if name == "its maximise box":
+            # Qt's bar holds close, maximise and minimise, from the right.
+            buttons, title_y = self.title_buttons(box)
+            self.assertEqual(len(buttons), 3, f"close, maximise and minimise: {buttons}")
+            action = lambda: self.screen.click(buttons[1], title_y)
+        elif name == "a double-click on its title":
+            title_y = sum(self.title_bar(box)) // 2
+            action = lambda: self.screen.click(box[0] + 40, title_y, repeat=2)
+        elif name == "the desktop's maximise":
+            action = self.screen.maximise
+        else:
+            action = self.screen.fullscreen
+        self.ask(name, action)
+
+    def ask(self, name, action):
+        """Does what the desktop or the title bar offers, and waits for the compositor's answer
+        (a desktop that refuses sends none) and the program's to it."""
+        configures = len(incoming(self.game, "configure"))
+        action()
+        wait_for(lambda: len(incoming(self.game, "configure")) > configures, timeout=3)
+        # The program answers a configure within a few frames.
+        commits = len(requests(self.game, "commit"))
+        wait_for(lambda: len(requests(self.game, "commit")) > commits + 2, timeout=3)
+
+    def assertWindowAsItWas(self, what):
+        self.assertAlive(what)
+        # A window being put back may take a frame or two to stand still.
+        wait_for(lambda: self.window_origin() == self.origin, timeout=3)
+        self.assertSeen(self.window_origin() == self.origin,
+                        f"after {what} the window is at {self.window_origin()}, not at "
+                        f"{self.origin}", what)
+        frame = nodes_named(self.game, "frame", "Bafík")[0]
+        self.assertEqual(extents(frame)[2:], WINDOW, f"the window's size after {what}")
+
+    def open_notice(self, title, opening):
+        """Opens a notice, and gives it and its place on screen: the screen is read just
+        before, so that the notice is what has changed."""
+        before = self.screen.screenshot()
+        opening()
+        found = wait_for(lambda: nodes_named(self.game, "alert", title), timeout=15)
+        self.assertTrue(found, f"the notice {title!r} did not open")
+        size = extents(found[0])[2:]
+        box = wait_for(lambda: dialog_box(before, self.screen.screenshot(), NOTICE_BACKGROUND,
+                                          size))
+        self.assertSeen(box, f"the notice {title!r} is not on screen", title)
+        return found[0], before, box
+
+    def assertCentred(self, box, what):
+        if not self.screen.centres_dialogs:
+            return
+        middle = ((box[0] + box[2]) / 2, (box[1] + box[3]) / 2)
+        window = (self.origin[0] + WINDOW[0] / 2, self.origin[1] + WINDOW[1] / 2)
+        self.assertSeen(math.dist(middle, window) <= CENTRED,
+                        f"{what} stands at {box[:2]}, its middle {middle} not over the game "
+                        f"window's {window}", what)
+
+    def assertNoticeKeepsItsPlace(self, title, opening, button):
+        """Each enlargement offered, on a notice of its own in a program of its own: the program
+        lives on, the notice stays as it opened, and a click on its button closes it."""
+        for number, name in enumerate(self.enlargements()):
+            with self.subTest(notice=title, asked=name):
+                if number:
+                    self.start_program()
+                notice, before, box = self.open_notice(title, opening)
+                size = extents(notice)[2:]
+                self.enlarge(name, box)
+                what = f"{name} of {title}"
+                self.assertAlive(what)
+                found = nodes_named(self.game, "alert", title)
+                self.assertTrue(found, f"the notice closed after {what}")
+                self.assertEqual(extents(found[0])[2:], size, f"the notice's size after {what}")
+                place = lambda: dialog_box(before, self.screen.screenshot(), NOTICE_BACKGROUND, size)
+                wait_for(lambda: place() == box, timeout=3)
+                self.assertSeen(place() == box,
+                                f"after {what} the notice stands at {place()}, not at {box}", what)
+                # Its buttons' places are in the notice's client area.
+                x, y, width, height = extents(nodes_named(self.game, "push button", button)[0])
+                self.screen.click(box[0] + x + width // 2, box[1] + y + height // 2)
+                self.assertTrue(wait_for(lambda: not nodes_named(self.game, "alert", title)),
+                                f"{button} did not answer {title} after {name}")
+                self.assertAlive(f"{button} of {title} after {name}")
+
+    def find_face(self):
         deadline = time.monotonic() + 5
         while time.monotonic() < deadline:
-            x, y = origin
+            x, y = self.origin
             # The face comes up only below the labels and above the bottom strip.
-            face = find_colour_blob(screen.screenshot(), {YELLOW, CYAN},
+            face = find_colour_blob(self.screen.screenshot(), {YELLOW, CYAN},
                                     (x, y + 120, x + CLIENT[0], y + 255))
             if face:
                 return face
             time.sleep(0.05)
-        self.fail("no face came up")
+        self.fail(f"no face came up (screen: {self.seen('no face')})")
 
-    def test_the_fixed_window_stays_and_a_game_goes_to_its_end(self):
-        env = accessibility_env()
-        # Under the sanitizers: Qt 6.4's Wayland plugin leaves 848 bytes at exit, a bare QWidget
-        # as much as the game; the game's own leaks are looked for on X11 and offscreen.
-        if "ASAN_OPTIONS" in os.environ:
-            env["ASAN_OPTIONS"] = os.environ["ASAN_OPTIONS"] + ":detect_leaks=0"
-        with weston_desktop() as screen, wayland_program(screen, EXECUTABLE, env) as game:
-            origin = self.window_origin(screen, game)
-            self.assertEqual(requests(game, "set_app_id"), ['"org.example.Bafik"'])
-            self.assertEqual(requests(game, "set_title")[-1], '"Bafík"')
-            size = f"{CLIENT[0]}, {CLIENT[1] + 19}"
-            self.assertEqual(requests(game, "set_min_size")[-1], size)
-            self.assertEqual(requests(game, "set_max_size")[-1], size)
+    def play(self, hits):
+        """A game at Ľahká from the menu, by mouse and keyboard: this many hits, then a miss."""
+        self.screen.click(self.origin[0] + 20, self.origin[1] + 9)
+        self.screen.keys("r", "a")
+        for score in range(1, hits + 1):
+            self.screen.click(*self.find_face())
+            self.assertTrue(wait_for(lambda: nodes_named(self.game, "label", f"Skóre: {score}")),
+                            f"hit {score} did not score")
 
-            # Qt's title bar shows a maximise box even on a window of fixed size.
-            buttons, title_y = self.title_buttons(screen, origin, CLIENT[0])
-            self.assertEqual(len(buttons), 3, f"close, maximise and minimise: {buttons}")
-            screen.click(buttons[1], title_y)
-            time.sleep(1)
-            self.assertIn("", requests(game, "set_maximized"), "the maximise box asked nothing")
-            self.assertWindowAsItWas(screen, game, origin)
-            screen.click(origin[0] + 60, title_y, repeat=2)
-            time.sleep(1)
-            self.assertWindowAsItWas(screen, game, origin)
-            # weston's own key for full screen: the window comes back as it was.
-            screen.click(origin[0] + 200, origin[1] + 200)
-            screen.keys("super+shift+f")
-            time.sleep(1.5)
-            self.assertIn("", requests(game, "unset_fullscreen"))
-            frame = nodes_named(game, "frame", "Bafík")[0].queryComponent().getExtents(1)
-            self.assertEqual((frame.width, frame.height), (CLIENT[0], CLIENT[1] + 19))
-            self.assertIsNone(game.poll(), f"the game ended: {protocol_errors(game)}")
-            origin = self.window_origin(screen, game)
+    def click_the_window(self):
+        """A click on the playfield's photograph, where it does nothing but give the window the
+        pointer's focus."""
+        self.screen.click(self.origin[0] + 200, self.origin[1] + 200)
 
-            # About has the same title bar, above its orange title, which is centred on it.
-            screen.click(origin[0] + 62, origin[1] + 9)
-            screen.keys("a")
-            about = wait_for(lambda: nodes_named(game, "dialog", "About Bafík"))
-            self.assertTrue(about, "About did not open")
-            width = about[0].queryComponent().getExtents(1).width
-            title = wait_for(lambda: orange_title(screen.screenshot()))
-            self.assertIsNotNone(title, "About is not on screen")
-            corner = (title[0] - width // 2, title[1])
-            buttons, title_y = self.title_buttons(screen, corner, width)
-            self.assertEqual(len(buttons), 3, f"About's close, maximise and minimise: {buttons}")
-            screen.click(buttons[1], title_y)
-            time.sleep(1)
-            self.assertIsNone(game.poll(), f"the game ended: {protocol_errors(game)}")
-            self.assertEqual(orange_title(screen.screenshot()), title, "About moved or changed")
-            screen.keys("Escape")
-            self.assertTrue(wait_for(lambda: not nodes_named(game, "dialog", "About Bafík")))
+    def test_the_window_has_its_fixed_size_its_name_and_its_title(self):
+        _, game = self.start()
+        self.assertEqual(requests(game, "set_app_id"), ['"org.example.Bafik"'])
+        self.assertEqual(requests(game, "set_title")[-1], '"Bafík"')
+        size = f"{WINDOW[0]}, {WINDOW[1]}"
+        self.assertEqual(requests(game, "set_min_size")[-1], size)
+        self.assertEqual(requests(game, "set_max_size")[-1], size)
 
-            # A game at Ťažká from the menu, by mouse and keyboard; three hits, then a miss.
-            screen.click(origin[0] + 20, origin[1] + 9)
-            screen.keys("r", "k")
-            for score in (1, 2, 3):
-                screen.click(*self.find_face(screen, origin))
-                self.assertTrue(wait_for(lambda: nodes_named(game, "label", f"Skóre: {score}")),
-                                f"hit {score} did not score")
-            self.assertTrue(wait_for(lambda: nodes_named(game, "alert", "Prehral si"), timeout=10))
-            # The notice is modal: a click on the game's menu bar opens no menu behind it.
-            popups = len(requests(game, "get_popup"))
-            screen.click(origin[0] + 20, origin[1] + 9)
-            time.sleep(0.5)
-            self.assertEqual(len(requests(game, "get_popup")), popups, "a menu opened behind the notice")
-            screen.keys("Return")
-            self.assertTrue(wait_for(lambda: nodes_named(game, "label", "Naj skóre: 3")),
-                            "the best score was not kept")
-            self.assertTrue(wait_for(lambda: not nodes_named(game, "alert")))
+    def test_the_window_keeps_its_size_and_place_whatever_is_asked_of_it(self):
+        self.start()
+        box = self.origin + (self.origin[0] + WINDOW[0], self.origin[1] + WINDOW[1])
+        for name in self.enlargements():
+            with self.subTest(asked=name):
+                self.click_the_window()
+                self.enlarge(name, box)
+                self.assertWindowAsItWas(name)
 
-            # weston gives the keyboard to no window when one closes: the player clicks first.
-            screen.click(origin[0] + 200, origin[1] + 200)
-            screen.keys("ctrl+k")
-            self.assertTrue(wait_for(lambda: nodes_named(game, "alert", "Koniec?")))
-            screen.keys("Return")
-            self.assertEqual(game.wait(timeout=10), 0, "Áno did not end the program")
-            self.assertEqual(protocol_errors(game), [])
+    def test_about_keeps_its_size_and_place_whatever_is_asked_of_it(self):
+        screen, game = self.start()
+        before = screen.screenshot()
+        screen.click(self.origin[0] + 62, self.origin[1] + 9)
+        screen.keys("a")
+        about = wait_for(lambda: nodes_named(game, "dialog", "About Bafík"))
+        self.assertTrue(about, "About did not open")
+        size = extents(about[0])[2:]
+        box = wait_for(lambda: dialog_box(before, screen.screenshot(), ABOUT_BACKGROUND, size))
+        self.assertSeen(box, "About is not on screen", "about")
+        with self.subTest("About is centred"):
+            self.assertCentred(box, "About")
+        title = orange_title(screen.screenshot())
+        for name in self.enlargements():
+            with self.subTest(asked=name):
+                self.enlarge(name, box)
+                self.assertAlive(f"{name} of About")
+                self.assertEqual(extents(nodes_named(game, "dialog", "About Bafík")[0])[2:], size)
+                self.assertSeen(wait_for(lambda: orange_title(screen.screenshot()) == title,
+                                         timeout=3),
+                                f"after {name} About is not where it was", f"about {name}")
+        screen.keys("Escape")
+        self.assertTrue(wait_for(lambda: not nodes_named(game, "dialog", "About Bafík")))
+        self.assertAlive("About closed")
 
+    def quit_notice(self):
+        self.click_the_window()
+        self.screen.keys("ctrl+k")
+
+    def test_the_quit_notice_keeps_its_size_and_place_and_answers_no(self):
+        self.start()
+        self.assertNoticeKeepsItsPlace("Koniec?", self.quit_notice, "Nie")
+
+    def test_the_quit_notice_answered_yes_ends_the_program(self):
+        _, game = self.start()
+        _, _, box = self.open_notice("Koniec?", self.quit_notice)
+        with self.subTest("the notice is centred"):
+            self.assertCentred(box, "Koniec?")
+        self.screen.keys("Return")
+        self.assertEqual(game.wait(timeout=10), 0, "Áno did not end the program")
+        self.assertEqual(protocol_errors(game), [])
+
+    def test_the_notice_at_a_game_end_keeps_its_size_and_place(self):
+        self.start()
+        self.assertNoticeKeepsItsPlace("Prehral si", lambda: self.play(hits=1), "OK")
+
+    def test_a_game_goes_to_its_end_and_its_notice_holds_the_keyboard(self):
+        screen, game = self.start()
+        _, _, box = self.open_notice("Prehral si", lambda: self.play(hits=3))
+        with self.subTest("the notice is centred"):
+            self.assertCentred(box, "Prehral si")
+        screen.keys("Return")
+        self.assertSeen(wait_for(lambda: not nodes_named(game, "alert")),
+                        "Return did not answer the notice", "first notice")
+        self.assertTrue(wait_for(lambda: nodes_named(game, "label", "Naj skóre: 3")),
+                        "the best score was not kept")
+
+        # A player who clicks the game window just as the notice opens still answers it with
+        # Return: the notice is modal (no menu opens behind it) and keeps the keyboard.
+        self.click_the_window()
+        self.play(hits=1)
+        self.assertTrue(wait_for(lambda: nodes_named(game, "alert", "Prehral si"), timeout=10),
+                        "the second game did not end")
+        popups = len(requests(game, "get_popup"))
+        screen.click(self.origin[0] + 20, self.origin[1] + 9)
+        self.assertAlive("a click on the menu bar behind the notice")
+        self.assertEqual(len(requests(game, "get_popup")), popups, "a menu opened behind it")
+        screen.keys("Return")
+        self.assertSeen(wait_for(lambda: not nodes_named(game, "alert")),
+                        "after a click on the game window Return did not answer the notice",
+                        "second notice")
+        self.assertTrue(nodes_named(game, "label", "Naj skóre: 3"), "the best score was lost")
+        self.assertAlive("the second game")
+
+
+    # At each scale: the window's picture, and where what moves stood while it was taken.
+    def moving_boxes(self, state):
+        """The boxes, in the window's logical pixels, of what may differ between two runs of
+        one state: the info line first, then the drifting clouds, the face, the clock's and the
+        date's texts (inside their frames)."""
+        boxes = [INFO_LINE]
+        for node in accessible_nodes(self.game):
+            try:
+                role, name = node.getRoleName(), node.name
+                if role == "image" and name == "Oblak":
+                    x, y, width, height = extents(node)
+                    boxes.append((x - DRIFT, y - DRIFT, width + 2 * DRIFT, height + 2 * DRIFT))
+                elif role == "image" and name == "Bafík, klikni naň" and state == "game":
+                    boxes.append(extents(node))
+                elif role == "label" and node.description.startswith(("Čas: ", "Dátum: ")):
+                    x, y, width, height = extents(node)
+                    boxes.append((x + 2, y + 2, width - 4, height - 4))
+            except Exception:  # a node gone while it was read
+                continue
+        return boxes
+
+    def sway_window(self):
+        """The program's main window in sway's tree."""
+        found = [window for window in self.screen.windows()
+                 if window.get("pid") == self.game.pid and window.get("name") == "Bafík"]
+        return found[0] if found else None
+
+    def window_picture(self, scale, state):
+        """The window's client area as the screen shows it, and the boxes of what moves in it
+        (read before and after the screenshot), in the screen's pixels."""
+        window = wait_for(self.sway_window)
+        self.assertIsNotNone(window, "sway does not show the window")
+        rect = window["rect"]
+        boxes = self.moving_boxes(state)
+        shot = self.screen.screenshot()
+        boxes += self.moving_boxes(state)[1:]
+        left, top = round(rect["x"] * scale), round(rect["y"] * scale)
+        # The outermost pixels blend with the desktop where the scale is fractional.
+        picture = shot.crop((left + 1, top + 1, left + round(rect["width"] * scale) - 1,
+                             top + round(rect["height"] * scale) - 1))
+        return picture, [(math.floor(x * scale) - 2, math.floor(y * scale) - 2,
+                          math.ceil((x + width) * scale) + 1, math.ceil((y + height) * scale) + 1)
+                         for x, y, width, height in boxes]
+
+    def change_scale(self, scale, previous):
+        """Sets the output's scale, puts the window at the output's corner (so that two runs
+        are scaled alike) and waits for the program's frames at that scale."""
+        told = lambda: len(incoming(self.game, "scale"))
+        before = told()
+        self.screen.set_scale(scale)
+        self.screen.swaymsg(f"[pid={self.game.pid}]", "move", "position", "0", "0")
+        # The program is told the next whole scale, at which Qt draws, and only when that
+        # changes; the desktop scales its pictures down to its own.
+        if math.ceil(scale) != math.ceil(previous):
+            self.assertTrue(wait_for(lambda: told() > before, timeout=10),
+                            f"sway did not tell the program the scale {scale}")
+        # The clouds move ten times a second: a second of frames after the change.
+        commits = len(requests(self.game, "commit"))
+        self.assertTrue(wait_for(lambda: len(requests(self.game, "commit")) > commits + 10,
+                                 timeout=10), f"no frames at the scale {scale}")
+
+    def start_a_game_at(self, scale):
+        """A game at Ľahká from the menu; its first face, on which no countdown runs, shown."""
+        window = wait_for(self.sway_window)
+        self.assertIsNotNone(window, "sway does not show the window")
+        x, y = window["rect"]["x"], window["rect"]["y"]
+        self.screen.click(round((x + 20) * scale), round((y + 9) * scale))
+        self.screen.keys("r", "a")
+        self.assertTrue(wait_for(lambda: nodes_named(self.game, "image", "Bafík, klikni naň")
+                                 and nodes_named(self.game, "label", "Obtiažnosť: ľahká")),
+                        f"no game started at the scale {scale}")
+
+    def assertLooksAlike(self, seen, reference, scale, state):
+        """What cannot move is the same in both pictures; no part of the window shows the
+        desktop through it; and nothing that moves has been replaced by a dark patch (the
+        bottom strip's black)."""
+        (picture, boxes), (expected, expected_boxes) = seen, reference
+        where = f"{state} at the scale {scale}"
+        name = f"bafik-wayland-sway-scale-{scale}-{state}"
+        paths = [os.path.join(SCREENSHOTS, f"{name}-{kind}.png") for kind in ("seen", "fresh")]
+
+        def fail(message):
+            picture.save(paths[0])
+            expected.save(paths[1])
+            self.fail(f"{where}: {message} (seen: {paths[0]}, a fresh start: {paths[1]})")
+
+        if picture.size != expected.size:
+            fail(f"the window is {picture.size}, a fresh start's {expected.size}")
+        pixels, expected_pixels = picture.load(), expected.load()
+        width, height = picture.size
+        moving = [[False] * width for _ in range(height)]
+        for left, top, right, bottom in boxes + expected_boxes:
+            # A cloud may have drifted out of the window, wholly or in part.
+            left, right = min(max(left, 0), width), min(max(right, 0), width)
+            for y in range(max(top, 0), min(bottom, height)):
+                moving[y][left:right] = [True] * (right - left)
+        holes, differing = [], []
+        for y in range(height):
+            for x in range(width):
+                pixel = pixels[x, y]
+                if all(abs(a - b) < 40 for a, b in zip(pixel, Sway.BACKGROUND)):
+                    holes.append((x, y))
+                if not moving[y][x] and max(abs(a - b) for a, b in
+                                            zip(pixel, expected_pixels[x, y])) > SAME:
+                    differing.append((x, y))
+        if holes:
+            fail(f"{len(holes)} pixels show the desktop through the window, the first at {holes[0]}")
+        if differing:
+            xs, ys = [x for x, _ in differing], [y for _, y in differing]
+            fail(f"{len(differing)} pixels of what does not move differ from a fresh start's, "
+                 f"within {(min(xs), min(ys), max(xs) + 1, max(ys) + 1)}")
+        # The info line stands on the bottom strip's black.
+        for left, top, right, bottom in boxes[1:]:
+            area = [(x, y) for y in range(max(top, 0), min(bottom, height))
+                    for x in range(max(left, 0), min(right, width))]
+            dark = sum(1 for x, y in area if max(pixels[x, y]) < 30)
+            if area and dark * 2 > len(area):
+                fail(f"the box {(left, top, right, bottom)} of something that moves is "
+                     f"{100 * dark // len(area)} % dark")
+
+    def test_after_each_scale_change_the_window_looks_as_a_fresh_start_at_that_scale(self):
+        screen, game = self.start()
+        if not screen.set_scale:
+            self.skipTest(f"{DESKTOP} is not asked to change its scale here")
+        seen, previous = {}, 1
+        # First the clock ticking and the clouds drifting, then a game running as well.
+        for state in ("idle", "game"):
+            if state == "game":
+                self.start_a_game_at(previous)
+            for scale in SCALES:
+                self.change_scale(scale, previous)
+                self.assertAlive(f"the scale {scale}")
+                seen[state, scale] = self.window_picture(scale, state)
+                previous = scale
+        for scale in dict.fromkeys(SCALES):
+            screen.set_scale(scale)
+            self.start_program(locate=False)
+            wait_for(self.sway_window)
+            self.change_scale(scale, scale)
+            for state in ("idle", "game"):
+                if state == "game":
+                    self.start_a_game_at(scale)
+                    self.change_scale(scale, scale)
+                with self.subTest(scale=scale, state=state):
+                    self.assertLooksAlike(seen[state, scale], self.window_picture(scale, state),
+                                          scale, state)
 
 if __name__ == "__main__":
+    if len(sys.argv) > 1:
+        DESKTOP = sys.argv.pop(1)
     unittest.main(argv=sys.argv[:1], verbosity=2)

@@ -1,0 +1,354 @@
+"""Wayland desktops for the program: weston, mutter, KWin or sway nested in an Xvfb of its own,
+the program a native Wayland client on it, driven through the compositor's X window with xdotool
+as a person would, seen in screenshots of that window, read through AT-SPI, and asked to
+maximise or go full screen by the compositor itself, each in its own way.
+
+Every compositor's X window sits at the X screen's top-left corner, so a point of its output is
+the same point of the X screen."""
+
+import json
+import os
+import pwd
+import re
+import shutil
+import subprocess
+import tempfile
+import time
+from contextlib import ExitStack, closing, contextmanager
+
+from PIL import Image
+import Xlib.error
+from Xlib import X
+from Xlib.display import Display
+
+from desktop import start_xvfb
+
+OUTPUT = (1000, 700)
+# Qt's own title bar, where the desktop draws none.
+QT_TITLE_BAR = 30
+
+
+class WaylandDesktop:
+    """What every compositor shares: its X server, the program's environment, the pointer and
+    the keyboard, screenshots. A subclass says how its compositor starts and what it offers."""
+
+    name = None
+    tools = ()
+    # Whether the desktop draws the title bars itself (xdg-decoration), or leaves them to Qt.
+    server_side_decorations = False
+    # Whether the desktop's own policy puts a dialog in the middle of the window it belongs to.
+    centres_dialogs = True
+
+    def __init__(self, stack, display, runtime):
+        self.stack = stack
+        self.display = display
+        self.runtime = runtime
+        self.x_env = dict(os.environ, DISPLAY=display)
+        self.x_env.pop("WAYLAND_DISPLAY", None)
+        self.log = stack.enter_context(tempfile.TemporaryFile())
+        self.compositor = None
+        self._x = None
+
+    @property
+    def env(self):
+        """The program sees only Wayland: with no X server to fall back on, it runs natively."""
+        env = dict(os.environ, WAYLAND_DISPLAY=self.socket, QT_QPA_PLATFORM="wayland")
+        env.pop("DISPLAY", None)
+        return env
+
+    def start(self):
+        raise NotImplementedError
+
+    def ready(self):
+        return os.path.exists(self.socket_path)
+
+    @property
+    def socket_path(self):
+        return os.path.join(self.runtime, self.socket)
+
+    def launch(self, command, env, **options):
+        # The compositor goes with this process even when a signal ends it before its teardown.
+        self.compositor = subprocess.Popen(
+            ["setpriv", "--pdeathsig", "TERM", *options.pop("privileges", ()), "--", *command],
+            env=env, stdout=self.log, stderr=self.log, **options)
+
+    def log_tail(self):
+        self.log.seek(0)
+        return self.log.read().decode(errors="replace")[-2000:]
+
+    def wait_until_up(self):
+        deadline = time.monotonic() + 30
+        while not self.ready():
+            if time.monotonic() > deadline or self.compositor.poll() is not None:
+                raise RuntimeError(f"{self.name} did not come up: {self.log_tail()}")
+            time.sleep(0.1)
+        # A compositor takes the pointer's first entry into its window as where it is; until
+        # the pointer has left and come back, clicks land elsewhere.
+        self.xdotool("mousemove", str(OUTPUT[0] + 10), str(OUTPUT[1] + 10))
+        time.sleep(0.2)
+        self.xdotool("mousemove", str(OUTPUT[0] // 2), str(OUTPUT[1] // 2))
+        time.sleep(0.2)
+
+    def stop(self):
+        if self.compositor and self.compositor.poll() is None:
+            self.compositor.terminate()
+            try:
+                self.compositor.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                self.compositor.kill()
+                self.compositor.wait(timeout=10)
+
+    def xdotool(self, *arguments):
+        subprocess.run(["xdotool", *arguments], env=self.x_env, check=True, capture_output=True)
+
+    def click(self, x, y, repeat=1):
+        self.xdotool("mousemove", str(x), str(y))
+        time.sleep(0.1)
+        self.xdotool("click", "--repeat", str(repeat), "--delay", "80", "1")
+
+    def keys(self, *keys):
+        for key in keys:
+            self.xdotool("key", "--clearmodifiers", key)
+            time.sleep(0.15)
+
+    def screenshot(self):
+        """The compositor's output as the X server holds it, read in one request (a face must be
+        found and clicked within the game's countdown)."""
+        if self._x is None:
+            self._x = self.stack.enter_context(closing(Display(self.display)))
+        image = self._x.screen().root.get_image(0, 0, *OUTPUT, X.ZPixmap, 0xFFFFFFFF)
+        return Image.frombytes("RGB", OUTPUT, image.data, "raw", "BGRX")
+
+    # What the desktop itself does to the window that has the keyboard. None: it offers no such
+    # command (for a window of fixed size, or at all).
+    maximise = None
+    fullscreen = None
+    # Whether it can change its output's scale while the program runs.
+    set_scale = None
+
+
+class Weston(WaylandDesktop):
+    name = "weston"
+    tools = ("weston",)
+    # It places every window where it finds room, a dialog with a parent too.
+    centres_dialogs = False
+
+    socket = property(lambda self: f"bafik-test-{os.getpid()}")
+
+    def start(self):
+        self.launch(["weston", "--backend=x11-backend.so", "--use-pixman", "--no-config",
+                     "--idle-time=0", f"--socket={self.socket}", f"--width={OUTPUT[0]}",
+                     f"--height={OUTPUT[1]}"], dict(self.x_env))
+
+    def ready(self):
+        """weston's desktop shell has drawn its panel along the top of the output."""
+        if not super().ready():
+            return False
+        try:
+            return self.screenshot().getpixel((OUTPUT[0] // 2, 5)) != (0, 0, 0)
+        except Xlib.error.XError:  # its window is not there yet
+            return False
+
+    # Its key for maximising (Super+Shift+M) imposes the state on a window of fixed size, and Qt
+    # 6.4 answers it in a way weston ends the program for (see the README): not offered here.
+    def fullscreen(self):
+        self.keys("super+shift+f")
+
+
+class Mutter(WaylandDesktop):
+    name = "mutter"
+    tools = ("mutter",)
+
+    socket = property(lambda self: f"bafik-mutter-{os.getpid()}")
+
+    def start(self):
+        # Its key bindings come from GSettings: a key file of this run's own, which binds full
+        # screen (unbound by default) and leaves the user's settings alone.
+        config = self.stack.enter_context(tempfile.TemporaryDirectory(prefix="bafik-mutter-"))
+        os.makedirs(os.path.join(config, "glib-2.0", "settings"))
+        with open(os.path.join(config, "glib-2.0", "settings", "keyfile"), "w") as keyfile:
+            keyfile.write("[org/gnome/desktop/wm/keybindings]\n"
+                          "toggle-fullscreen=['<Super>f']\n"
+                          "maximize=['<Super>Up']\n")
+        env = dict(self.x_env, GSETTINGS_BACKEND="keyfile", XDG_CONFIG_HOME=config,
+                   MUTTER_DEBUG_DUMMY_MODE_SPECS=f"{OUTPUT[0]}x{OUTPUT[1]}")
+        self.launch(["mutter", "--nested", "--wayland", "--no-x11",
+                     f"--wayland-display={self.socket}"], env)
+
+    def maximise(self):
+        self.keys("super+Up")
+
+    def fullscreen(self):
+        self.keys("super+f")
+
+
+class Kwin(WaylandDesktop):
+    name = "kwin"
+    tools = ("kwin_wayland", "gdbus")
+    server_side_decorations = True
+
+    socket = property(lambda self: f"bafik-kwin-{os.getpid()}")
+
+    def start(self):
+        # Debian's kwin_wayland carries a file capability (cap_sys_resource) that a container
+        # may not grant, and then cannot be started at all; a copy carries none.
+        folder = self.stack.enter_context(tempfile.TemporaryDirectory(prefix="bafik-kwin-"))
+        program = os.path.join(folder, "kwin_wayland")
+        shutil.copy(shutil.which("kwin_wayland"), program)
+        # Its settings go to a folder of this run; QPainter spares a software OpenGL.
+        env = dict(self.x_env, XDG_CONFIG_HOME=os.path.join(folder, "config"), KWIN_COMPOSE="Q")
+        env.pop("QT_QPA_PLATFORM", None)
+        self.launch([program, "--x11-display", self.display, "--width", str(OUTPUT[0]),
+                     "--height", str(OUTPUT[1]), "--socket", self.socket, "--no-lockscreen"], env)
+
+    def ready(self):
+        """Its shortcuts answer on the session bus once it has set them up."""
+        return super().ready() and self._shortcut_names() is not None
+
+    def _shortcut_names(self):
+        found = subprocess.run(["gdbus", "call", "--session", "--dest", "org.kde.kglobalaccel",
+                                "--object-path", "/component/kwin", "--method",
+                                "org.kde.kglobalaccel.Component.shortcutNames"],
+                               capture_output=True, text=True)
+        return found.stdout if found.returncode == 0 and "Window Maximize" in found.stdout else None
+
+    def shortcut(self, name):
+        subprocess.run(["gdbus", "call", "--session", "--dest", "org.kde.kglobalaccel",
+                        "--object-path", "/component/kwin", "--method",
+                        "org.kde.kglobalaccel.Component.invokeShortcut", name],
+                       check=True, capture_output=True)
+
+    def maximise(self):
+        self.shortcut("Window Maximize")
+
+    def fullscreen(self):
+        self.shortcut("Window Fullscreen")
+
+
+class Sway(WaylandDesktop):
+    name = "sway"
+    tools = ("sway", "swaymsg")
+    server_side_decorations = True
+    # Nothing in the desktop stands where a hole in a window would show it.
+    BACKGROUND = (255, 0, 255)
+
+    def start(self):
+        # sway will not run as root. Its user must own its runtime folder and reach it, which a
+        # folder under root's own (0700) is not; root, the program's user, reaches it anyway.
+        user = pwd.getpwnam("nobody")
+        folder = self.stack.enter_context(tempfile.TemporaryDirectory(prefix="bafik-sway-"))
+        os.chmod(folder, 0o755)
+        self.sway_runtime = os.path.join(folder, "runtime")
+        os.mkdir(self.sway_runtime, 0o700)
+        os.chown(self.sway_runtime, user.pw_uid, user.pw_gid)
+        config = os.path.join(folder, "config")
+        with open(config, "w") as file:
+            file.write(f"output * bg #{'%02x%02x%02x' % self.BACKGROUND} solid_color\n"
+                       f"output * resolution {OUTPUT[0]}x{OUTPUT[1]}\n")
+        os.chmod(config, 0o644)
+        env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": folder,
+               "DISPLAY": self.display, "XDG_RUNTIME_DIR": self.sway_runtime,
+               "WLR_BACKENDS": "x11", "WLR_RENDERER": "pixman", "WLR_X11_OUTPUTS": "1"}
+        self.launch(["sway", "-c", config], env,
+                    privileges=("--reuid=nobody", "--regid=nogroup", "--clear-groups"))
+
+    @property
+    def socket(self):
+        # The program keeps its own runtime folder (its accessibility bus is there) and is given
+        # sway's socket by its full path.
+        return os.path.join(self.sway_runtime, "wayland-1")
+
+    socket_path = socket
+
+    def ready(self):
+        return os.path.exists(self.socket) and self._ipc() is not None and bool(self.outputs())
+
+    def _ipc(self):
+        found = [name for name in os.listdir(self.sway_runtime) if name.startswith("sway-ipc.")]
+        return os.path.join(self.sway_runtime, found[0]) if found else None
+
+    def swaymsg(self, *arguments):
+        found = subprocess.run(["swaymsg", "-s", self._ipc(), "-r", *arguments],
+                               capture_output=True, text=True)
+        if found.returncode != 0:
+            raise AssertionError(f"swaymsg {' '.join(arguments)}: {found.stdout}{found.stderr}")
+        return json.loads(found.stdout) if found.stdout.strip() else None
+
+    def outputs(self):
+        try:
+            return [output["name"] for output in self.swaymsg("-t", "get_outputs")]
+        except (AssertionError, json.JSONDecodeError):
+            return []
+
+    def windows(self):
+        """Every window sway shows, with its place on the output in sway's (logical) pixels."""
+        found = []
+
+        def walk(node):
+            if node.get("pid"):
+                found.append(node)
+            for child in node.get("nodes", []) + node.get("floating_nodes", []):
+                walk(child)
+        walk(self.swaymsg("-t", "get_tree"))
+        return found
+
+    def fullscreen(self):
+        self.swaymsg("fullscreen", "toggle")
+
+    def set_scale(self, scale):
+        output, = self.outputs()
+        self.swaymsg("output", output, "scale", str(scale))
+
+
+DESKTOPS = {desktop.name: desktop for desktop in (Weston, Mutter, Kwin, Sway)}
+
+
+@contextmanager
+def wayland_desktop(name):
+    """That compositor on an X server of its own, torn down afterwards; it needs
+    XDG_RUNTIME_DIR and a D-Bus session, which own-session gives each test."""
+    kind = DESKTOPS[name]
+    for tool in ("Xvfb", "xdotool", "setpriv", *kind.tools):
+        if not shutil.which(tool):
+            raise RuntimeError(f"{tool} is missing (scripts/install-packages test installs it)")
+    runtime = os.environ.get("XDG_RUNTIME_DIR")
+    if not runtime or not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
+        raise RuntimeError("no runtime folder or D-Bus session (tests/e2e/own-session gives both)")
+    with ExitStack() as stack:
+        server, display = start_xvfb()
+        stack.callback(server.wait, timeout=10)
+        stack.callback(server.terminate)
+        screen = kind(stack, display, runtime)
+        stack.callback(screen.stop)
+        screen.start()
+        screen.wait_until_up()
+        yield screen
+
+
+@contextmanager
+def wayland_program(screen, executable, extra_env=None):
+    """The program on that desktop with WAYLAND_DEBUG on, so that every request it makes of the
+    compositor is in its log; killed afterwards if it is still running."""
+    log = tempfile.NamedTemporaryFile(mode="w+", suffix=".log")
+    env = dict(screen.env, WAYLAND_DEBUG="1", **(extra_env or {}))
+    process = subprocess.Popen([executable], env=env, stdout=subprocess.DEVNULL, stderr=log)
+    process.log = log
+    try:
+        yield process
+    finally:
+        if process.poll() is None:
+            process.kill()
+        process.wait(timeout=10)
+        log.close()
+
+
+def requests(process, name):
+    """The arguments of every request of this name that the program has made, in order."""
+    with open(process.log.name, errors="replace") as log:
+        return re.findall(r" -> \w+@\d+\." + re.escape(name) + r"\((.*)\)$", log.read(), re.M)
+
+
+def protocol_errors(process):
+    with open(process.log.name, errors="replace") as log:
+        return [line.strip() for line in log
+                if ("error" in line.lower() and "@" in line) or "Wayland connection" in line]
