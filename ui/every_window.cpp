@@ -13,6 +13,10 @@
 #include <QWidget>
 #include <QWindow>
 
+#ifndef Q_OS_WIN
+#include <qpa/qwindowsysteminterface_p.h>
+#endif
+
 namespace ui {
 
 namespace {
@@ -50,19 +54,44 @@ void remakeAtTheirScreensScale()
     }
 }
 
+// Whether a window lies behind the open notice, if any: the notice's own menus and tooltips
+// stand on it.
+bool behindTheNotice(const QWindow* window, const QWidget* notice)
+{
+    if (!notice || !window)
+        return false;
+    for (const QWindow* on = window; on; on = on->transientParent())
+        if (on == notice->windowHandle())
+            return false;
+    return true;
+}
+
 // A desktop that knows nothing of modal dialogs gives the keyboard to whichever window is
 // clicked, and Qt then asks for that window to be activated; the notice asks back.
 void keepKeyboardWithNotice(QWindow* focused)
 {
     QWidget* notice = QApplication::activeModalWidget();
-    if (!notice || !focused)
-        return;
-    // The notice's own menus and tooltips stand on it.
-    for (const QWindow* window = focused; window; window = window->transientParent())
-        if (window == notice->windowHandle())
-            return;
-    notice->activateWindow();
+    if (behindTheNotice(focused, notice))
+        notice->activateWindow();
 }
+
+#ifndef Q_OS_WIN
+// A desktop may refuse the notice's request (sway marks the window urgent instead): the keys
+// typed into a window behind the notice, which Qt would drop, go to the notice.
+class KeysToTheNotice final : public QWindowSystemEventHandler {
+public:
+    bool sendEvent(QWindowSystemInterfacePrivate::WindowSystemEvent* event) override
+    {
+        if (event->type == QWindowSystemInterfacePrivate::Key) {
+            auto* key = static_cast<QWindowSystemInterfacePrivate::KeyEvent*>(event);
+            const QWidget* notice = QApplication::activeModalWidget();
+            if (behindTheNotice(key->window, notice))
+                key->window = notice->windowHandle();
+        }
+        return QWindowSystemEventHandler::sendEvent(event);
+    }
+};
+#endif
 
 class EveryWindow : public QObject {
     Q_OBJECT
@@ -76,7 +105,17 @@ public:
             watchScreen(screen);
         connect(qApp, &QGuiApplication::screenAdded, this, &EveryWindow::watchScreen);
         connect(qApp, &QGuiApplication::focusWindowChanged, this, &keepKeyboardWithNotice);
+#ifndef Q_OS_WIN
+        QWindowSystemInterfacePrivate::installWindowSystemEventHandler(&keys_);
+#endif
     }
+#ifndef Q_OS_WIN
+    Q_DISABLE_COPY_MOVE(EveryWindow)
+    ~EveryWindow() override
+    {
+        QWindowSystemInterfacePrivate::removeWindowSystemEventhandler(&keys_);
+    }
+#endif
 
 private:
     // A Wayland output tells its new scale together with its new size in the desktop's pixels.
@@ -105,6 +144,10 @@ private:
             remakeSoon();
         return QObject::eventFilter(watched, event);
     }
+
+#ifndef Q_OS_WIN
+    KeysToTheNotice keys_;
+#endif
 };
 
 } // namespace

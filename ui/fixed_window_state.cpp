@@ -42,28 +42,30 @@ private:
 #endif
             handle_.setWindowStates(states & ~refusedStates);
         }
-        leaveAfterNextFrame_ = true;
+        framesBeforeLeaving_ = 2;
         window_.update();
     }
 
-    // A state that a Wayland desktop grants on its own is left once a frame in that state has
-    // been committed: weston ignores a request to leave it made before, and KWin then forgets
-    // where the window stood. Qt sends the request again for any state the desktop still holds
-    // the window in.
+    // A state that a Wayland desktop grants on its own is left once the desktop has shown a
+    // frame in that state (the next frame is due only then): weston ignores a request to leave
+    // it made before, and KWin then forgets where the window stood. Qt sends the request again
+    // for any state the desktop still holds the window in.
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::UpdateRequest && leaveAfterNextFrame_) {
-            leaveAfterNextFrame_ = false;
-            QTimer::singleShot(0, this, [this] {
-                handle_.setWindowStates(handle_.windowStates() & ~refusedStates);
-            });
+        if (event->type() == QEvent::UpdateRequest && framesBeforeLeaving_ > 0) {
+            if (--framesBeforeLeaving_ > 0)
+                window_.update();
+            else
+                QTimer::singleShot(0, this, [this] {
+                    handle_.setWindowStates(handle_.windowStates() & ~refusedStates);
+                });
         }
         return QObject::eventFilter(watched, event);
     }
 
     QWidget& window_;
     QWindow& handle_;
-    bool leaveAfterNextFrame_ = false;
+    int framesBeforeLeaving_ = 0;
 };
 
 } // namespace

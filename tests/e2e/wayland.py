@@ -36,6 +36,8 @@ class WaylandDesktop:
     tools = ()
     # Whether the desktop draws the title bars itself (xdg-decoration), or leaves them to Qt.
     server_side_decorations = False
+    # How far a dialog may come back above its place after the desktop's own full screen.
+    dialog_drop_after_fullscreen = 0
     # Whether the desktop's own policy puts a dialog in the middle of the window it belongs to.
     centres_dialogs = True
 
@@ -186,6 +188,11 @@ class Kwin(WaylandDesktop):
     name = "kwin"
     tools = ("kwin_wayland", "gdbus")
     server_side_decorations = True
+
+    # KWin 5.27 gives a dialog back from its full screen with the size of its own title bar taken
+    # off its height (configure 257 x 35 for a notice of 257 x 72), and the window, which keeps
+    # its fixed size, then stands that much higher; the game window comes back in its place.
+    dialog_drop_after_fullscreen = 37
 
     socket = property(lambda self: f"bafik-kwin-{os.getpid()}")
 

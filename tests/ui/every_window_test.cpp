@@ -20,6 +20,10 @@
 #include <QTest>
 #include <QWindow>
 
+#ifndef Q_OS_WIN
+#include <qpa/qwindowsysteminterface.h>
+#endif
+
 #include <functional>
 #include <memory>
 
@@ -53,6 +57,9 @@ private slots:
     void aMovedWindowLooksAsIfItStartedThere_data();
     void aMovedWindowLooksAsIfItStartedThere();
     void theKeyboardStaysWithAnOpenNotice();
+#ifndef Q_OS_WIN
+    void keysTypedBehindANoticeGoToIt();
+#endif
 
 private:
     // The window of that kind, shown, on the screen.
@@ -192,6 +199,28 @@ void EveryWindow::theKeyboardStaysWithAnOpenNotice()
     QCOMPARE(focused->title(), QStringLiteral("Koniec"));
     QCOMPARE(answer, game::NoticeButton::Yes);
 }
+
+#ifndef Q_OS_WIN
+// A desktop that keeps the keyboard on the window clicked behind the notice (sway does) sends
+// the keys there; Windows never gives it to a window behind a modal one.
+void EveryWindow::keysTypedBehindANoticeGoToIt()
+{
+    const auto owner = shown(QStringLiteral("game window"), *screenNamed("plain"));
+    QVERIFY(owner);
+    whenNoticeOpens(this, [&](QMessageBox* box) {
+        QVERIFY(QTest::qWaitForWindowActive(box));
+        // As the desktop's keys come in, queued, to the window that has the keyboard.
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+            QWindowSystemInterface::handleKeyEvent(owner->windowHandle(), type, Qt::Key_Return,
+                                                   Qt::NoModifier);
+        // Unanswered, the notice closes as No, and the test fails rather than waits.
+        QTimer::singleShot(500, box, [box] { box->done(QMessageBox::No); });
+    });
+    const game::NoticeButton answer =
+        ui::showNotice(owner.get(), {"Koniec?", "Koniec", game::NoticeKind::Question});
+    QCOMPARE(answer, game::NoticeButton::Yes);
+}
+#endif
 
 QTEST_MAIN(EveryWindow)
 #include "every_window_test.moc"
