@@ -52,20 +52,26 @@ private:
     // for any state the desktop still holds the window in.
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::UpdateRequest && framesBeforeLeaving_ > 0) {
-            if (--framesBeforeLeaving_ > 0)
-                window_.update();
-            else
-                QTimer::singleShot(0, this, [this] {
-                    handle_.setWindowStates(handle_.windowStates() & ~refusedStates);
-                });
+        if (event->type() == QEvent::UpdateRequest && framesBeforeLeaving_ > 0 && !painting_) {
+            painting_ = true;
+            QTimer::singleShot(0, this, &FixedWindowState::framePainted);
         }
         return QObject::eventFilter(watched, event);
+    }
+
+    void framePainted()
+    {
+        painting_ = false;
+        if (--framesBeforeLeaving_ > 0)
+            window_.update();
+        else
+            handle_.setWindowStates(handle_.windowStates() & ~refusedStates);
     }
 
     QWidget& window_;
     QWindow& handle_;
     int framesBeforeLeaving_ = 0;
+    bool painting_ = false;
 };
 
 } // namespace
