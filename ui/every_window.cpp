@@ -80,6 +80,10 @@ void keepKeyboardWithNotice(QWindow* focused)
 // typed into a window behind the notice, which Qt would drop, go to the notice.
 class KeysToTheNotice final : public QWindowSystemEventHandler {
 public:
+    KeysToTheNotice() = default;
+    Q_DISABLE_COPY_MOVE(KeysToTheNotice)
+    ~KeysToTheNotice() override = default;
+
     bool sendEvent(QWindowSystemInterfacePrivate::WindowSystemEvent* event) override
     {
         if (event->type == QWindowSystemInterfacePrivate::Key) {
@@ -131,13 +135,11 @@ private:
         if (event->type() == QEvent::Show && isGameWindow(watched))
             keepFixedWindowState(*static_cast<QWidget*>(watched));
 #ifdef BAFIK_WAYLAND
-        // An open notice is announced when its desktop window is first told to draw, before
-        // its first frame is placed on the screen.
-        else if (event->type() == QEvent::Expose && watched->isWindowType()) {
-            const QWidget* notice = QApplication::activeModalWidget();
-            if (notice && notice->windowHandle() == watched)
-                announceModal(*static_cast<QWindow*>(watched));
-        }
+        // An open notice is announced before its first frame is painted: its desktop window
+        // exists by then, and the frame may go to the desktop as soon as the desktop asks.
+        else if (event->type() == QEvent::UpdateRequest
+                 && watched == QApplication::activeModalWidget())
+            announceModal(*static_cast<QWidget*>(watched)->windowHandle());
 #endif
         else if (event->type() == QEvent::Hide && isGameWindow(watched)
                  && static_cast<QWidget*>(watched)->isModal())
