@@ -1,4 +1,5 @@
-"""From outside, on one Wayland desktop (weston, mutter, KWin or sway, named on the command line):
+"""From outside, on one Wayland desktop (weston, mutter, KWin or sway, named on the command line;
+several named run side by side):
 the game as a native client keeps its fixed window, and its dialogs theirs, in their places
 whatever the title bars or the desktop ask of them; a game goes to its end, driven with the mouse
 and the keyboard, seen in screenshots and read as a screen reader does; notices hold the
@@ -7,6 +8,7 @@ game started at that scale does."""
 
 import math
 import os
+import subprocess
 import sys
 import tempfile
 import time
@@ -584,7 +586,33 @@ class OnWayland(unittest.TestCase):
                     self.assertLooksAlike(seen[state, scale], self.window_picture(scale, state),
                                           scale, state)
 
+def side_by_side(desktops):
+    """Each desktop's run at once, each in a D-Bus session and runtime folder of its own (a
+    shared one would let one desktop's accessibility bus take over another's); the outputs in
+    turn, and a failure if any run failed."""
+    session = os.path.join(os.path.dirname(os.path.abspath(__file__)), "own-session")
+    runs = {}
+    for desktop in desktops:
+        output = tempfile.TemporaryFile()
+        runs[desktop] = output, subprocess.Popen(
+            [session, sys.executable, os.path.abspath(__file__), desktop],
+            stdout=output, stderr=subprocess.STDOUT)
+    failed = []
+    for desktop, (output, run) in runs.items():
+        status = run.wait()
+        output.seek(0)
+        print(f"===== {desktop}: status {status}", flush=True)
+        sys.stdout.buffer.write(output.read())
+        sys.stdout.flush()
+        if status:
+            failed.append(desktop)
+    print(f"===== failed on: {', '.join(failed)}" if failed else "===== passed on every desktop")
+    return 1 if failed else 0
+
+
 if __name__ == "__main__":
+    if len(sys.argv) > 2:
+        sys.exit(side_by_side(sys.argv[1:]))
     if len(sys.argv) > 1:
         DESKTOP = sys.argv.pop(1)
     unittest.main(argv=sys.argv[:1], verbosity=2)
