@@ -185,18 +185,19 @@ void EveryWindow::theKeyboardStaysWithAnOpenNotice()
 {
     const auto owner = shown(QStringLiteral("game window"), *screenNamed("plain"));
     QVERIFY(owner);
-    QWindow* focused = nullptr;
+    // The window with the keyboard, by its title: the notice's window is gone once answered.
+    QString focused;
     whenNoticeOpens(this, [&](QMessageBox* box) {
         QVERIFY(QTest::qWaitForWindowActive(box));
         owner->windowHandle()->requestActivate();
         QTest::qWait(100);
-        focused = QGuiApplication::focusWindow();
+        if (const QWindow* window = QGuiApplication::focusWindow())
+            focused = window->title();
         QTest::keyClick(box, Qt::Key_Return);
     });
     const game::NoticeButton answer =
         ui::showNotice(owner.get(), {"Koniec?", "Koniec", game::NoticeKind::Question});
-    QVERIFY(focused);
-    QCOMPARE(focused->title(), QStringLiteral("Koniec"));
+    QCOMPARE(focused, QStringLiteral("Koniec"));
     QCOMPARE(answer, game::NoticeButton::Yes);
 }
 
