@@ -21,8 +21,8 @@ namespace ui {
 
 namespace {
 
-// Menus and tooltips are the toolkit's own, and come and go with the window they belong to.
-bool isGameWindow(const QObject* object)
+// A window of the game, not one of the menus and tooltips that come and go with such a window.
+bool isTopLevelWindow(const QObject* object)
 {
     if (!object->isWidgetType())
         return false;
@@ -42,7 +42,7 @@ void remakeAtTheirScreensScale()
         return;
     for (QWidget* window : QApplication::topLevelWidgets()) {
         QWindow* handle = window->windowHandle();
-        if (!isGameWindow(window) || !window->isVisible() || !handle || !handle->screen()
+        if (!isTopLevelWindow(window) || !window->isVisible() || !handle || !handle->screen()
             || qFuzzyCompare(handle->devicePixelRatio(), handle->screen()->devicePixelRatio()))
             continue;
         const bool active = window->isActiveWindow();
@@ -132,7 +132,7 @@ private:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Show && isGameWindow(watched))
+        if (event->type() == QEvent::Show && isTopLevelWindow(watched))
             keepFixedWindowState(*static_cast<QWidget*>(watched));
 #ifdef BAFIK_WAYLAND
         // An open notice is announced before its first frame is painted: its desktop window
@@ -141,7 +141,7 @@ private:
                  && watched == QApplication::activeModalWidget())
             announceModal(*static_cast<QWidget*>(watched)->windowHandle());
 #endif
-        else if (event->type() == QEvent::Hide && isGameWindow(watched)
+        else if (event->type() == QEvent::Hide && isTopLevelWindow(watched)
                  && static_cast<QWidget*>(watched)->isModal())
             remakeSoon();
         return QObject::eventFilter(watched, event);
