@@ -29,7 +29,9 @@ ORANGE = (255, 128, 0)
 SCALES = ("1", "1.25", "1.5", "2")
 
 
-class PlayedUnderWine(unittest.TestCase):
+class OnWineDesktop(unittest.TestCase):
+    """One X desktop and one Wine session for all of a class's tests."""
+
     @classmethod
     def setUpClass(cls):
         cls.desktop = desktop()
@@ -42,6 +44,8 @@ class PlayedUnderWine(unittest.TestCase):
         cls.wine_session.__exit__(None, None, None)
         cls.desktop.__exit__(None, None, None)
 
+
+class PlayedUnderWine(OnWineDesktop):
     def setUp(self):
         self.game = self.wine.start(PROGRAM)
         self.window = self.screen.find_window("Bafík", timeout=60)
@@ -149,21 +153,9 @@ def inside_any(boxes, x, y):
     return any(left <= x < right and top <= y < bottom for left, top, right, bottom in boxes)
 
 
-class TextsWholeUnderWine(unittest.TestCase):
+class TextsWholeUnderWine(OnWineDesktop):
     """A label cuts a text wider than its box at the box's edge: at every scale each text must end
     inside its box, clear of the edge, and in About as far out as its whole width reaches."""
-
-    @classmethod
-    def setUpClass(cls):
-        cls.desktop = desktop()
-        cls.screen = cls.desktop.__enter__()
-        cls.wine_session = wine(cls.screen, PREFIX)
-        cls.wine = cls.wine_session.__enter__()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.wine_session.__exit__(None, None, None)
-        cls.desktop.__exit__(None, None, None)
 
     @contextmanager
     def game_at(self, scale):
