@@ -46,10 +46,10 @@ bool reachesWayland()
     return display != nullptr;
 }
 
-std::string shown(const char* variable)
+QByteArray shown(const char* variable)
 {
     const QByteArray value = qgetenv(variable);
-    return std::string(variable) + (value.isEmpty() ? " nenastavená" : "=" + value.toStdString());
+    return variable + (value.isEmpty() ? QByteArray(" nenastavená") : '=' + value);
 }
 
 } // namespace
@@ -67,9 +67,10 @@ std::optional<std::string> missingDesktop()
         if (name == "xcb" ? reachesX11() : name.startsWith("wayland") ? reachesWayland() : true)
             return std::nullopt;
     }
-    return "bafik: hra potrebuje plochu X11 alebo Wayland a nenašla ju (" + shown("DISPLAY") + ", "
-        + shown("WAYLAND_DISPLAY") + ", " + shown("XDG_RUNTIME_DIR") + ", "
-        + shown("QT_QPA_PLATFORM") + ")";
+    return ("bafik: hra potrebuje plochu X11 alebo Wayland a nenašla ju (" + shown("DISPLAY") + ", "
+            + shown("WAYLAND_DISPLAY") + ", " + shown("XDG_RUNTIME_DIR") + ", "
+            + shown("QT_QPA_PLATFORM") + ")")
+        .toStdString();
 }
 
 #else
