@@ -78,7 +78,7 @@ private:
 
 // A window of a fixed size cannot fill a screen: maximised, it would have to take the size the
 // desktop gives it. Qt's own title bar on Wayland offers maximising anyway, and a desktop can
-// ask for it from the keyboard; either way the window goes back to its normal state at once.
+// ask for it from the keyboard or its menus; either way the window goes back to its normal state.
 void keepFixedWindowState(QWidget& window)
 {
     if (window.findChild<FixedWindowState*>(QString(), Qt::FindDirectChildrenOnly))
