@@ -1,16 +1,10 @@
-// Bafík: creates the game window in its design state, runs its start-up, and shows it.
-#include "game/game.h"
-#include "game/seeded_random.h"
-#include "platform/local_clock.h"
-#include "platform/system_platform.h"
-#include "ui/every_window.h"
-#include "ui/first_paint_exit.h"
-#include "ui/game_window.h"
-#include "ui/game_window_operations.h"
-#include "ui/picture_box.h"
-#include "ui/pictures.h"
-#include "ui/system_clock_texts.h"
-#include "ui/toolkit_setup.h"
+// Bafík: tells the toolkit what it must know first, then starts the game on its window.
+#include "first_paint_exit.h"
+#include "game_assembly.h"
+#include "local_clock.h"
+#include "seeded_random.h"
+#include "system_clock_texts.h"
+#include "toolkit_setup.h"
 
 #include <QApplication>
 
@@ -19,30 +13,19 @@
 
 int main(int argc, char* argv[])
 {
-    ui::prepareToolkit();
-    if (const auto missing = ui::missingDesktop()) {
+    app::prepareToolkit();
+    if (const auto missing = app::missingDesktop()) {
         std::fprintf(stderr, "%s\n", missing->c_str());
         return EXIT_FAILURE;
     }
     QApplication application(argc, argv);
-    // Wayland desktops find the window's icon through its desktop entry.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Bafik"));
-    ui::watchEveryWindow();
-    ui::loadBundledFonts();
-    ui::PictureBox::announceAsImages();
+    app::prepareApplication();
 
-    platform::SystemRegistry registry;
-    platform::SystemProgramFiles files;
-    ui::GameWindow window;
-    ui::GameWindowOperations operations(window, registry, files);
     game::SeededRandom random(platform::clockSeed());
-    ui::SystemClockTexts clock;
-    game::Game game(operations, random, clock);
-    window.setEvents(game);
-
-    game.load();
+    app::SystemClockTexts clock;
+    app::GameAssembly game(random, clock);
     if (qEnvironmentVariableIsSet("BAFIK_EXIT_AFTER_FIRST_PAINT"))
-        ui::exitAfterFirstPaint(*window.centralWidget());
-    window.show();
+        app::exitAfterFirstPaint(*game.window().centralWidget());
+    game.start();
     return application.exec();
 }

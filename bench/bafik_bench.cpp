@@ -10,17 +10,13 @@
 #include "drifting_clouds.h"
 #include "drifting_square.h"
 
-#include "game/game.h"
-#include "game/seeded_random.h"
-#include "platform/local_clock.h"
-#include "platform/system_platform.h"
-#include "ui/game_timer.h"
-#include "ui/game_window.h"
-#include "ui/game_window_operations.h"
-#include "ui/picture_box.h"
-#include "ui/pictures.h"
-#include "ui/system_clock_texts.h"
-#include "ui/toolkit_setup.h"
+#include "game_assembly.h"
+#include "game_timer.h"
+#include "local_clock.h"
+#include "picture_box.h"
+#include "seeded_random.h"
+#include "system_clock_texts.h"
+#include "toolkit_setup.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -35,6 +31,7 @@
 #include <ctime>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <numeric>
 #include <vector>
 
@@ -57,20 +54,19 @@ public:
     std::function<void()> onNotice;
 };
 
+// The game as the program puts it together, with the benchmark's operations and a seed of its own.
 struct Game {
-    platform::SystemRegistry registry;
-    platform::SystemProgramFiles files;
-    ui::GameWindow window;
-    MeasuredOperations operations{window, registry, files};
     game::SeededRandom random;
-    ui::SystemClockTexts clock;
-    game::Game logic{operations, random, clock};
+    app::SystemClockTexts clock;
+    app::GameAssembly assembly;
+    ui::GameWindow& window = assembly.window();
+    MeasuredOperations& operations = static_cast<MeasuredOperations&>(assembly.operations());
+    game::Game& logic = assembly.game();
 
-    explicit Game(std::uint64_t seed = platform::clockSeed()) : random(seed)
+    explicit Game(std::uint64_t seed = platform::clockSeed())
+        : random(seed), assembly(random, clock, std::type_identity<MeasuredOperations>())
     {
-        window.setEvents(logic);
-        logic.load();
-        window.show();
+        assembly.start();
     }
 };
 
@@ -332,9 +328,9 @@ int cpu(const QString& mode, int seconds, std::uint64_t seed)
 int main(int argc, char* argv[])
 {
     // As the program itself starts.
-    ui::prepareToolkit();
+    app::prepareToolkit();
     QApplication application(argc, argv);
-    ui::loadBundledFonts();
+    app::prepareApplication();
     const QStringList arguments = application.arguments();
     const QString command = arguments.value(1);
     if (command == QLatin1String("lateness"))

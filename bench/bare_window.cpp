@@ -1,8 +1,8 @@
 #include "bare_window.h"
 
-#include "game/window_design.h"
-#include "ui/menus.h"
-#include "ui/twips.h"
+#include "window_design.h"
+#include "menus.h"
+#include "twips.h"
 
 #include <QLayout>
 #include <QMenuBar>

@@ -1,7 +1,7 @@
 #include "drifting_clouds.h"
 
-#include "game/nahodne_cislo.h"
-#include "ui/twips.h"
+#include "nahodne_cislo.h"
+#include "twips.h"
 
 #include <QPainter>
 

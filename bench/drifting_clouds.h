@@ -7,7 +7,7 @@
 // so the squares take the very paths the clouds take in a game started from that seed.
 #pragma once
 
-#include "game/seeded_random.h"
+#include "seeded_random.h"
 
 #include <QObject>
 #include <QTimer>

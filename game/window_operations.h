@@ -1,6 +1,8 @@
 // The only way the game logic changes the windows: operations on controls named by value.
 #pragma once
 
+#include "interface.h"
+
 #include "controls.h"
 #include "notice.h"
 
@@ -10,16 +12,8 @@ namespace game {
 
 // Positions are whole twips (1/1440 inch) from the top-left corner of the client area;
 // texts are UTF-8.
-class WindowOperations {
+class WindowOperations : public common::Interface {
 public:
-    WindowOperations() = default;
-    // An interface is used through references; copying one would slice its implementation.
-    WindowOperations(const WindowOperations&) = delete;
-    WindowOperations& operator=(const WindowOperations&) = delete;
-    WindowOperations(WindowOperations&&) = delete;
-    WindowOperations& operator=(WindowOperations&&) = delete;
-    virtual ~WindowOperations() = default;
-
     // A menu item keeps its shortcut when its caption changes.
     virtual void setCaption(Control control, const std::string& text) = 0;
     virtual void setToolTip(Control control, const std::string& text) = 0;

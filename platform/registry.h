@@ -2,6 +2,8 @@
 // and the handling of the value's bytes apart from them, so that it can be tested anywhere.
 #pragma once
 
+#include "interface.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,16 +25,8 @@ inline constexpr std::uint32_t registryNumber = 4;
 // A value whose data is longer than this counts as missing.
 inline constexpr std::size_t registryBufferSize = 1024;
 
-class Registry {
+class Registry : public common::Interface {
 public:
-    Registry() = default;
-    // An interface is used through references; copying one would slice its implementation.
-    Registry(const Registry&) = delete;
-    Registry& operator=(const Registry&) = delete;
-    Registry(Registry&&) = delete;
-    Registry& operator=(Registry&&) = delete;
-    virtual ~Registry() = default;
-
     // Nothing when the key cannot be opened for reading, the value is missing or its data does
     // not fit the buffer.
     virtual std::optional<RegistryValue> read(RegistryRoot root, std::string_view key,

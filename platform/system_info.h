@@ -1,6 +1,8 @@
 // Starting the operating system's system-information tool, found through the registry.
 #pragma once
 
+#include "interface.h"
+
 #include "registry.h"
 
 #include <string>
@@ -8,16 +10,8 @@
 namespace platform {
 
 // The file system and the launch, as the launcher needs them.
-class ProgramFiles {
+class ProgramFiles : public common::Interface {
 public:
-    ProgramFiles() = default;
-    // An interface is used through references; copying one would slice its implementation.
-    ProgramFiles(const ProgramFiles&) = delete;
-    ProgramFiles& operator=(const ProgramFiles&) = delete;
-    ProgramFiles(ProgramFiles&&) = delete;
-    ProgramFiles& operator=(ProgramFiles&&) = delete;
-    virtual ~ProgramFiles() = default;
-
     // An ordinary file: not a folder, nor hidden, nor a system file.
     virtual bool isOrdinaryFile(const std::string& path) = 0;
     // Starts exactly the program at this path, in a normal window, without waiting for it.

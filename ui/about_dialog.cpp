@@ -7,7 +7,7 @@
 #include "twips.h"
 #include "version.h"
 
-#include "platform/system_info.h"
+#include "system_info.h"
 
 #include <QFrame>
 #include <QLabel>

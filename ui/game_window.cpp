@@ -11,7 +11,7 @@
 #include "playfield.h"
 #include "twips.h"
 
-#include "game/window_design.h"
+#include "window_design.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -35,7 +35,11 @@ GameWindow::GameWindow()
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 
-    playfield_ = new Playfield(this);
+    playfield_ = new Playfield(
+        {.size = QSize(toPixels(game::design::clientWidth), toPixels(game::design::clientHeight)),
+         .background = QString::fromUtf8(look::background),
+         .cursor = QString::fromUtf8(look::cursor)},
+        this);
     playfield_->setObjectName(QStringLiteral("playfield"));
     setCentralWidget(playfield_);
     buildLabels();

@@ -2,9 +2,9 @@
 // the game's handlers through the input gate.
 #pragma once
 
-#include "game/controls.h"
-#include "game/window_events.h"
-#include "ui/input_gate.h"
+#include "controls.h"
+#include "window_events.h"
+#include "input_gate.h"
 
 #include <QMainWindow>
 

@@ -1,7 +1,7 @@
 // How the game window's controls look on the screen, beside what the game knows of them.
 #pragma once
 
-#include "game/controls.h"
+#include "controls.h"
 
 #include <QColor>
 

@@ -9,7 +9,7 @@
 #include "playfield.h"
 #include "twips.h"
 
-#include "game/window_design.h"
+#include "window_design.h"
 
 #include <QAction>
 #include <QCoreApplication>

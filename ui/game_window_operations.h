@@ -2,7 +2,7 @@
 // the design's units, made into changes of its controls.
 #pragma once
 
-#include "game/window_operations.h"
+#include "window_operations.h"
 
 #include <QPoint>
 #include <QPointer>

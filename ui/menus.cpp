@@ -1,6 +1,6 @@
 #include "menus.h"
 
-#include "game/window_design.h"
+#include "window_design.h"
 
 #include <QAction>
 #include <QMenu>

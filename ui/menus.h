@@ -2,7 +2,7 @@
 // with its caption, shortcut and state.
 #pragma once
 
-#include "game/controls.h"
+#include "controls.h"
 
 #include <map>
 

@@ -1,7 +1,7 @@
 // The notice: a modal message box owned by the window that shows it.
 #pragma once
 
-#include "game/notice.h"
+#include "notice.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
 // Any registry value, of any type, size and bytes: the reader never crashes, never reads past its
 // data, and never gives a value for data that counts as missing.
-#include "platform/registry.h"
+#include "registry.h"
 
 #include <cstddef>
 #include <cstdint>

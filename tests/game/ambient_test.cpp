@@ -1,11 +1,11 @@
 // The clock and the clouds: the clock labels follow the clock in every state, and the clouds
 // drift with one wind for all three, unbounded, changing every 3 to 13 seconds.
-#include "support/fake_clock_texts.h"
-#include "support/fake_window.h"
-#include "support/scripted_random.h"
+#include "fake_clock_texts.h"
+#include "fake_window.h"
+#include "scripted_random.h"
 
-#include "game/game.h"
-#include "game/seeded_random.h"
+#include "game.h"
+#include "seeded_random.h"
 
 #include <gtest/gtest.h>
 

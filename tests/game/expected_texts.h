@@ -5,8 +5,8 @@
 // remarks' draws take theirs from here.
 #pragma once
 
-#include "game/controls.h"
-#include "game/notice.h"
+#include "controls.h"
+#include "notice.h"
 
 #include <array>
 #include <map>

@@ -1,8 +1,8 @@
 // The fake window's timers keep the game window's timer rules, which every test of the logic
 // relies on.
-#include "support/fake_window.h"
+#include "fake_window.h"
 
-#include "game/window_events.h"
+#include "window_events.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The shared helpers: every random whole number stays in its range, and captions are joined
 // with plain decimal digits.
-#include "support/scripted_random.h"
+#include "scripted_random.h"
 
-#include "game/joined.h"
-#include "game/nahodne_cislo.h"
+#include "joined.h"
+#include "nahodne_cislo.h"
 
 #include <gtest/gtest.h>
 

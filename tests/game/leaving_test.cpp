@@ -1,10 +1,10 @@
 // Leaving and the notices: the quit command and the close request ask the same question, the
 // rules come as two notices in order, and none of it touches the game.
-#include "support/fake_clock_texts.h"
-#include "support/fake_window.h"
-#include "support/scripted_random.h"
+#include "fake_clock_texts.h"
+#include "fake_window.h"
+#include "scripted_random.h"
 
-#include "game/game.h"
+#include "game.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 // states Idle, Running and Paused, with the menus, the face, the captions and the timers as that
 // state has them; the score only ever grows by one a hit, only time ends a game, and the best
 // score is the best of the games that ended.
-#include "support/fake_clock_texts.h"
-#include "support/fake_window.h"
+#include "fake_clock_texts.h"
+#include "fake_window.h"
 
-#include "game/game.h"
-#include "game/seeded_random.h"
+#include "game.h"
+#include "seeded_random.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 // game over, the best score, and pause and resume — with every random draw scripted.
 #include "expected_texts.h"
 
-#include "support/fake_clock_texts.h"
-#include "support/fake_window.h"
-#include "support/scripted_random.h"
+#include "fake_clock_texts.h"
+#include "fake_window.h"
+#include "scripted_random.h"
 
-#include "game/game.h"
+#include "game.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The random source: a value of [0, 1) from every output of the engine, never 1, and the draws
 // of a program are those of its seed alone, all of it.
-#include "game/seeded_random.h"
+#include "seeded_random.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 // is written, with the nine random draws always in the same order.
 #include "expected_texts.h"
 
-#include "support/fake_clock_texts.h"
-#include "support/fake_window.h"
-#include "support/scripted_random.h"
+#include "fake_clock_texts.h"
+#include "fake_window.h"
+#include "scripted_random.h"
 
-#include "game/game.h"
+#include "game.h"
 
 #include <gtest/gtest.h>
 

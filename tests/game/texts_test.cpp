@@ -2,12 +2,12 @@
 // (expected_texts.h), each as the game writes it for the player.
 #include "expected_texts.h"
 
-#include "support/fake_window.h"
+#include "fake_window.h"
+#include "set_clock.h"
+#include "settable_random.h"
 
-#include "game/clock_texts.h"
-#include "game/game.h"
-#include "game/random_source.h"
-#include "game/window_design.h"
+#include "game.h"
+#include "window_design.h"
 
 #include <gtest/gtest.h>
 
@@ -27,29 +27,13 @@ using game::Timer;
 using testing_support::FakeWindow;
 using namespace expected;
 
-// Every draw gives the same r, which the test sets before the draw that picks a text.
-class SameDraws : public game::RandomSource {
-public:
-    float next() override { return r; }
-    // The r that picks the number index of a draw of n numbers from 0.
-    void pick(int index, int n) { r = static_cast<float>((index + 0.5) / n); }
-
-    float r = 0.5f;
-};
-
-class StoppedClock : public game::ClockTexts {
-public:
-    std::string timeText() override { return "14:05:09"; }
-    std::string dateText() override { return "28.03.2004"; }
-};
-
 class Texts : public ::testing::Test {
 protected:
     Texts() { window.setEvents(game); }
 
     void start(const DifficultyTexts& difficulty, int remark = 0)
     {
-        random.pick(remark, 4);
+        random.pickEveryDraw(remark, 4);
         game.click(difficulty.item);
         window.advance(1);
     }
@@ -62,8 +46,8 @@ protected:
     }
 
     FakeWindow window;
-    SameDraws random;
-    StoppedClock clock;
+    testing_support::SettableRandom random{0.5f};
+    testing_support::SetClock clock{"14:05:09", "28.03.2004"};
     game::Game game{window, random, clock};
 };
 

@@ -3,7 +3,7 @@
 // from UTC, on both sides of daylight-saving changes, and in locales whose texts are not ASCII,
 // against the C library's own formatting of the same moment and against the texts written out.
 #include "clock_moments.h"
-#include "platform/local_clock.h"
+#include "local_clock.h"
 
 #include <gtest/gtest.h>
 

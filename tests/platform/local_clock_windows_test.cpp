@@ -3,7 +3,7 @@
 // zone are the process's own (Wine takes them from LANG and TZ), so the program runs once a place,
 // for that zone's moments.
 #include "clock_moments.h"
-#include "platform/local_clock.h"
+#include "local_clock.h"
 
 #include <gtest/gtest.h>
 

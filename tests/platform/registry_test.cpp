@@ -1,7 +1,7 @@
 // The registry reader turns a value's bytes into text, and the launcher tries the two values
 // in their order, starting nothing but the file they name.
-#include "platform/registry.h"
-#include "platform/system_info.h"
+#include "registry.h"
+#include "system_info.h"
 
 #include <gtest/gtest.h>
 

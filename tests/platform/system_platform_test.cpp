@@ -1,6 +1,6 @@
 // The system's own registry, file test and launch: without a Windows registry every read fails,
 // so the launcher says the tool is not there; the launch starts exactly the file it is given.
-#include "platform/system_platform.h"
+#include "system_platform.h"
 
 #include <gtest/gtest.h>
 

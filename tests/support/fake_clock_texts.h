@@ -1,7 +1,7 @@
 // Clock texts that say how often the clock was read, so a test sees every fresh reading.
 #pragma once
 
-#include "game/clock_texts.h"
+#include "clock_texts.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "fake_window.h"
 
-#include "game/window_design.h"
+#include "window_design.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // timers on a virtual clock, and answers notices from a script.
 #pragma once
 
-#include "game/controls.h"
-#include "game/window_events.h"
-#include "game/window_operations.h"
+#include "controls.h"
+#include "window_events.h"
+#include "window_operations.h"
 
 #include <deque>
 #include <functional>

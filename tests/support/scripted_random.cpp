@@ -1,5 +1,7 @@
 #include "scripted_random.h"
 
+#include "draw_for.h"
+
 #include <gtest/gtest.h>
 
 namespace testing_support {
@@ -16,10 +18,6 @@ float ScriptedRandom::next()
     return r;
 }
 
-void ScriptedRandom::willDraw(int n, int a, int value)
-{
-    // The middle of the value's slice of [0, 1), far from either rounding edge.
-    push(static_cast<float>((value - a + 0.5) / n));
-}
+void ScriptedRandom::willDraw(int n, int a, int value) { push(drawFor(n, a, value)); }
 
 } // namespace testing_support

@@ -1,7 +1,7 @@
 // A random source whose every draw the test writes down beforehand.
 #pragma once
 
-#include "game/random_source.h"
+#include "random_source.h"
 
 #include <deque>
 

@@ -4,13 +4,10 @@
 #include "notice_answer.h"
 #include "on_screen.h"
 
-#include "game/game.h"
-#include "game/seeded_random.h"
-#include "platform/system_platform.h"
-#include "ui/game_window.h"
-#include "ui/game_window_operations.h"
-#include "ui/pictures.h"
-#include "ui/system_clock_texts.h"
+#include "game_assembly.h"
+#include "pictures.h"
+#include "seeded_random.h"
+#include "system_clock_texts.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -50,33 +47,30 @@ private:
     QDialog* openAbout();
     static QList<QDialog*> aboutDialogs();
 
-    platform::SystemRegistry registry_;
-    platform::SystemProgramFiles files_;
-    std::unique_ptr<ui::GameWindow> window_;
-    std::unique_ptr<ui::GameWindowOperations> operations_;
     game::SeededRandom random_{2004};
-    ui::SystemClockTexts clock_;
-    std::unique_ptr<game::Game> game_;
+    app::SystemClockTexts clock_;
+    std::unique_ptr<app::GameAssembly> assembly_;
+    // What the assembly holds.
+    ui::GameWindow* window_ = nullptr;
+    ui::GameWindowOperations* operations_ = nullptr;
+    game::Game* game_ = nullptr;
 };
 
 void AboutDialogTest::initTestCase() { ui::loadBundledFonts(); }
 
 void AboutDialogTest::init()
 {
-    window_ = std::make_unique<ui::GameWindow>();
-    operations_ = std::make_unique<ui::GameWindowOperations>(*window_, registry_, files_);
-    game_ = std::make_unique<game::Game>(*operations_, random_, clock_);
-    window_->setEvents(*game_);
-    game_->load();
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    assembly_ = std::make_unique<app::GameAssembly>(random_, clock_);
+    window_ = &assembly_->window();
+    operations_ = &assembly_->operations();
+    game_ = &assembly_->game();
+    assembly_->start();
+    QVERIFY(QTest::qWaitForWindowExposed(window_));
 }
 
 void AboutDialogTest::cleanup()
 {
-    operations_.reset();
-    window_.reset();
-    game_.reset();
+    assembly_.reset();
     QCOMPARE(aboutDialogs().size(), 0);
 }
 
@@ -273,7 +267,7 @@ void AboutDialogTest::thereIsNeverASecondOne()
     QVERIFY(first);
     QVERIFY(QTest::qWaitForWindowActive(first));
     window_->activateWindow();
-    QTRY_COMPARE(QApplication::activeWindow(), window_.get());
+    QTRY_COMPARE(QApplication::activeWindow(), window_);
 
     static int raises = 0;
     raises = 0;

@@ -1,8 +1,8 @@
 // On a dark desktop theme, every text the game sets on a background of its own stays readable:
 // read from the rendered About dialog, each text against the background it is drawn on.
-#include "platform/system_platform.h"
-#include "ui/about_dialog.h"
-#include "ui/pictures.h"
+#include "system_platform.h"
+#include "about_dialog.h"
+#include "pictures.h"
 
 #include <QApplication>
 #include <QBackingStore>

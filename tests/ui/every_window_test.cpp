@@ -5,13 +5,13 @@
 #include "notice_answer.h"
 #include "on_screen.h"
 
-#include "game/notice.h"
-#include "platform/system_platform.h"
-#include "ui/about_dialog.h"
-#include "ui/every_window.h"
-#include "ui/game_window.h"
-#include "ui/notice_box.h"
-#include "ui/pictures.h"
+#include "notice.h"
+#include "system_platform.h"
+#include "about_dialog.h"
+#include "every_window.h"
+#include "game_window.h"
+#include "notice_box.h"
+#include "pictures.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -5,13 +5,12 @@
 #include "notice_answer.h"
 #include "on_screen.h"
 
-#include "game/game.h"
-#include "game/seeded_random.h"
-#include "platform/system_platform.h"
-#include "ui/game_window.h"
-#include "ui/game_window_operations.h"
-#include "ui/picture_box.h"
-#include "ui/pictures.h"
+#include "set_clock.h"
+#include "settable_random.h"
+
+#include "game_assembly.h"
+#include "picture_box.h"
+#include "pictures.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -26,9 +25,8 @@
 #include <QTimer>
 
 #include <functional>
-#include <utility>
 #include <memory>
-#include <optional>
+#include <utility>
 
 using game::Control;
 using on_screen::Nothing;
@@ -39,31 +37,6 @@ using on_screen::Nothing;
         const QString unlike = on_screen::differences(__VA_ARGS__);                                \
         QVERIFY2(unlike.isEmpty(), qPrintable(unlike));                                            \
     } while (false)
-
-namespace {
-
-// The draws of a fixed seed, until a test fixes the value that every draw gives from then on.
-class FixableRandom : public game::RandomSource {
-public:
-    float next() override { return fixed_ ? *fixed_ : seeded_.next(); }
-    void fixEveryDraw(float r) { fixed_ = r; }
-
-private:
-    game::SeededRandom seeded_{2004};
-    std::optional<float> fixed_;
-};
-
-// A clock that stands where the test sets it, so that the screen can be read against it.
-class SetClock : public game::ClockTexts {
-public:
-    std::string timeText() override { return time; }
-    std::string dateText() override { return date; }
-
-    std::string time = "05:12:09";
-    std::string date = "25.12.2026";
-};
-
-} // namespace
 
 class GamePlay : public QObject {
     Q_OBJECT
@@ -105,39 +78,33 @@ private:
         QTest::qWait(1000);
     }
 
-    platform::SystemRegistry registry_;
-    platform::SystemProgramFiles files_;
-    std::unique_ptr<ui::GameWindow> window_;
-    std::unique_ptr<ui::GameWindowOperations> operations_;
-    std::unique_ptr<FixableRandom> random_;
-    std::unique_ptr<SetClock> clock_;
-    std::unique_ptr<game::Game> game_;
+    std::unique_ptr<testing_support::SettableRandom> random_;
+    std::unique_ptr<testing_support::SetClock> clock_;
+    std::unique_ptr<app::GameAssembly> assembly_;
+    // What the assembly holds.
+    ui::GameWindow* window_ = nullptr;
+    ui::GameWindowOperations* operations_ = nullptr;
+    game::Game* game_ = nullptr;
 };
 
 void GamePlay::initTestCase() { ui::loadBundledFonts(); }
 
 void GamePlay::init()
 {
-    window_ = std::make_unique<ui::GameWindow>();
-    operations_ = std::make_unique<ui::GameWindowOperations>(*window_, registry_, files_);
-    random_ = std::make_unique<FixableRandom>();
-    clock_ = std::make_unique<SetClock>();
-    game_ = std::make_unique<game::Game>(*operations_, *random_, *clock_);
-    window_->setEvents(*game_);
-    game_->load();
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    random_ = std::make_unique<testing_support::SettableRandom>();
+    clock_ = std::make_unique<testing_support::SetClock>("05:12:09", "25.12.2026");
+    assembly_ = std::make_unique<app::GameAssembly>(*random_, *clock_);
+    window_ = &assembly_->window();
+    operations_ = &assembly_->operations();
+    game_ = &assembly_->game();
+    assembly_->start();
+    QVERIFY(QTest::qWaitForWindowActive(window_));
     // Clear skies: the clouds drift over the labels at the top, and repaint them as they pass.
     for (Control cloud : {Control::oblak1, Control::oblak2, Control::oblak3})
         operations_->setLeft(cloud, -20000);
 }
 
-void GamePlay::cleanup()
-{
-    operations_.reset();
-    window_.reset();
-    game_.reset();
-}
+void GamePlay::cleanup() { assembly_.reset(); }
 
 // Before any game: the scores, the difficulty, the clock, the maker's texts and one of the
 // greetings, read from the screen.
@@ -168,7 +135,7 @@ void GamePlay::startUpShowsWhatItWrote()
 // the second remark of each list.
 void GamePlay::aGameAtHardPlayedWithMouseAndKeys()
 {
-    random_->fixEveryDraw(0.25f);
+    random_->setEveryDraw(0.25f);
     const ui::Picture neutral(QStringLiteral("neutral.png"));
     window_->findChild<QAction*>(QStringLiteral("mnuTazka"))->trigger();
     auto* face = control<ui::PictureBox>("bafo");
@@ -194,7 +161,7 @@ void GamePlay::aGameAtHardPlayedWithMouseAndKeys()
     QVERIFY_ON_SCREEN({control("Label1"), "Skóre: 2"});
     QTRY_VERIFY(face->isVisible());
 
-    QTest::keyClick(window_.get(), Qt::Key_P, Qt::ControlModifier);
+    QTest::keyClick(window_, Qt::Key_P, Qt::ControlModifier);
     auto* pause = control<QLabel>("lblPauza");
     // The red caption over its dark red shadow.
     QVERIFY_ON_SCREEN({{control("lblPauza2"), "Pauza"}, {pause, "Pauza"}});
@@ -238,7 +205,7 @@ void GamePlay::aGameAtHardPlayedWithMouseAndKeys()
     QVERIFY_ON_SCREEN({control("lblInfo"), "Pauza? Akože ti si čo myslíš? Veď hraj!"});
     QTRY_COMPARE_WITH_TIMEOUT(caption("Label8"), QStringLiteral("Obtiažnosť: ???"), 3000);
 
-    QCOMPARE(noticeOwner, window_.get());
+    QCOMPARE(noticeOwner, window_);
     QCOMPARE(noticeButtons, QStringList{"OK"});
     QCOMPARE(noticeTitle, QStringLiteral("Prehral si"));
     QCOMPARE(noticeText,
@@ -258,7 +225,7 @@ void GamePlay::aGameAtHardPlayedWithMouseAndKeys()
     QVERIFY(operations_->isEnabled(Control::mnuStart));
     QVERIFY(!operations_->isEnabled(Control::mnuPauza));
     // Ctrl+P does nothing outside a game.
-    QTest::keyClick(window_.get(), Qt::Key_P, Qt::ControlModifier);
+    QTest::keyClick(window_, Qt::Key_P, Qt::ControlModifier);
     QVERIFY_ON_SCREEN({{control("lblPauza2"), Nothing{}}, {pause, Nothing{}}});
 }
 
@@ -266,17 +233,17 @@ void GamePlay::aGameAtHardPlayedWithMouseAndKeys()
 // it was and the caption gone. Every draw gives r = 0.25.
 void GamePlay::pauseAndResumeFromTheMenuShowTheirRemarks()
 {
-    random_->fixEveryDraw(0.25f);
+    random_->setEveryDraw(0.25f);
     const ui::Picture neutral(QStringLiteral("neutral.png"));
     window_->findChild<QAction*>(QStringLiteral("mnuLahka"))->trigger();
     auto* face = control<ui::PictureBox>("bafo");
     QTRY_VERIFY(face->isVisible());
     QVERIFY_ON_SCREEN({control("lblInfo"), "Hraj ako len dokážeš."});
-    QTest::keyClick(window_.get(), Qt::Key_P, Qt::ControlModifier);
+    QTest::keyClick(window_, Qt::Key_P, Qt::ControlModifier);
     QVERIFY_ON_SCREEN({control("lblInfo"), "Pauza? Akože ti si čo myslíš? Veď hraj!"});
     QVERIFY_ON_SCREEN({{control("lblPauza2"), "Pauza"}, {control("lblPauza"), "Pauza"}});
     QVERIFY_ON_SCREEN({face, Nothing{}});
-    QTest::keyClick(window_.get(), Qt::Key_P, Qt::ControlModifier);
+    QTest::keyClick(window_, Qt::Key_P, Qt::ControlModifier);
     QVERIFY_ON_SCREEN({control("lblInfo"), "Hraj ako len dokážeš."});
     QVERIFY_ON_SCREEN({{control("lblPauza2"), Nothing{}}, {control("lblPauza"), Nothing{}}});
     QVERIFY_ON_SCREEN({face, neutral});
@@ -311,7 +278,7 @@ void GamePlay::theFaceShowsThePictureDrawnForIt()
     QFETCH(float, draw);
     QFETCH(QString, drawn);
     QFETCH(QString, other);
-    random_->fixEveryDraw(draw);
+    random_->setEveryDraw(draw);
     window_->findChild<QAction*>(QStringLiteral("mnuLahka"))->trigger();
     auto* face = control<ui::PictureBox>("bafo");
     QTRY_VERIFY(face->isVisible());
@@ -327,12 +294,12 @@ void GamePlay::theFaceShowsThePictureDrawnForIt()
 // The face's two pictures, one after the other at one place: each hit shows the new one.
 void GamePlay::eachHitShowsTheFacesNewPicture()
 {
-    random_->fixEveryDraw(0.25f);
+    random_->setEveryDraw(0.25f);
     window_->findChild<QAction*>(QStringLiteral("mnuStredna"))->trigger();
     auto* face = control<ui::PictureBox>("bafo");
     QTRY_VERIFY(face->isVisible());
     QVERIFY_ON_SCREEN({face, ui::Picture(QStringLiteral("neutral.png"))});
-    random_->fixEveryDraw(0.75f);
+    random_->setEveryDraw(0.75f);
     QTest::mouseClick(face, Qt::LeftButton, {}, QPoint(16, 16));
     QTRY_VERIFY(face->isVisible());
     // r = 0.75 also puts it elsewhere.
@@ -385,7 +352,7 @@ void GamePlay::okAndAtOnceAMenuItemLeaveTheGameOverWhole()
 // The menus have no letters of their own; F10 opens the first, and its letters go on from there.
 void GamePlay::f10OpensTheFirstMenuAndItsLettersStartAGame()
 {
-    QTest::keyClick(window_.get(), Qt::Key_F10);
+    QTest::keyClick(window_, Qt::Key_F10);
     auto* game = window_->findChild<QMenu*>(QStringLiteral("Hra"));
     QTRY_COMPARE(QApplication::activePopupWidget(), game);
     QTest::keyClick(game, Qt::Key_R);

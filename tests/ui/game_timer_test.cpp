@@ -1,7 +1,7 @@
 // The game's timers on real Qt timers: an interval of 0 never fires, enabling starts a fresh
 // interval, a new interval counts from the moment it is set, a disabled timer stays silent, and no
 // tick comes before its time, on any platform's timers.
-#include "ui/game_timer.h"
+#include "game_timer.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -13,6 +13,7 @@ class GameTimerRules : public QObject {
 private slots:
     void anIntervalOfZeroNeverFires();
     void enablingStartsAFreshFullInterval();
+    void enablingARunningTimerLeavesItsCount();
     void aNewIntervalInsideTheOwnTickCountsFromThatTick();
     void aDisabledTimerStaysSilent();
     void noTickComesEarly_data();
@@ -43,6 +44,24 @@ void GameTimerRules::enablingStartsAFreshFullInterval()
     timer.setEnabled(true);
     QTRY_VERIFY_WITH_TIMEOUT(tickedAt >= 0, 2000);
     QVERIFY2(tickedAt >= 149, qPrintable(QString::number(tickedAt)));
+}
+
+// Enabling a timer that is already enabled is no new start: only a disabled timer counts afresh.
+void GameTimerRules::enablingARunningTimerLeavesItsCount()
+{
+    QElapsedTimer clock;
+    qint64 tickedAt = -1;
+    clock.start();
+    ui::GameTimer timer(400, true, nullptr);
+    connect(&timer, &ui::GameTimer::tick, this, [&] {
+        if (tickedAt < 0)
+            tickedAt = clock.elapsed();
+    });
+    QTest::qWait(250);
+    timer.setEnabled(true);
+    QTRY_VERIFY_WITH_TIMEOUT(tickedAt >= 0, 2000);
+    // Counted afresh, it would come no sooner than 650 ms.
+    QVERIFY2(tickedAt < 600, qPrintable(QString::number(tickedAt)));
 }
 
 void GameTimerRules::aNewIntervalInsideTheOwnTickCountsFromThatTick()

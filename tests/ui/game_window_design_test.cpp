@@ -1,9 +1,7 @@
 // The design: the game window is created with every control where, and as, it was designed.
-#include "platform/system_platform.h"
-#include "ui/game_window.h"
-#include "ui/game_window_operations.h"
-#include "ui/picture_box.h"
-#include "ui/pictures.h"
+#include "game_assembly.h"
+#include "picture_box.h"
+#include "pictures.h"
 
 #include <QAction>
 #include <QFontInfo>
@@ -44,25 +42,22 @@ private slots:
 private:
     QWidget* control(const char* name) const;
 
-    platform::SystemRegistry registry_;
-    platform::SystemProgramFiles files_;
-    std::unique_ptr<ui::GameWindow> window_;
-    std::unique_ptr<ui::GameWindowOperations> operations_;
+    std::unique_ptr<app::GameAssembly> assembly_;
+    // What the assembly holds.
+    ui::GameWindow* window_ = nullptr;
+    ui::GameWindowOperations* operations_ = nullptr;
 };
 
 void GameWindowDesign::initTestCase() { ui::loadBundledFonts(); }
 
 void GameWindowDesign::init()
 {
-    window_ = std::make_unique<ui::GameWindow>();
-    operations_ = std::make_unique<ui::GameWindowOperations>(*window_, registry_, files_);
+    assembly_ = std::make_unique<app::GameAssembly>();
+    window_ = &assembly_->window();
+    operations_ = &assembly_->operations();
 }
 
-void GameWindowDesign::cleanup()
-{
-    operations_.reset();
-    window_.reset();
-}
+void GameWindowDesign::cleanup() { assembly_.reset(); }
 
 QWidget* GameWindowDesign::control(const char* name) const
 {
@@ -253,17 +248,28 @@ void GameWindowDesign::pictures()
 
 void GameWindowDesign::lines()
 {
-    // Two pixels of white under the line's own course, nothing of the line beside it.
+    // Two pixels of white under each line's own course, from its first pixel to the one before
+    // its end (the bottom strip's stops short of the window's last column), and nothing of the
+    // lines anywhere else: elsewhere the window is the same without them.
     window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(window_));
     const QImage shot = window_->centralWidget()->grab().toImage();
+    for (Control line : {Control::Line1, Control::Line2, Control::Line3})
+        operations_->setVisible(line, false);
+    const QImage without = window_->centralWidget()->grab().toImage();
+    const QRegion strokes =
+        QRegion(0, 239, 416, 2) + QRegion(76, 240, 2, 16) + QRegion(335, 240, 2, 16);
     const QColor white(255, 255, 255);
-    for (int x : {0, 200, 415})
-        QCOMPARE(shot.pixelColor(x, 239), white);
-    for (int y : {244, 250})
-        QCOMPARE(shot.pixelColor(76, y), white);
-    for (int y : {244, 250})
-        QCOMPARE(shot.pixelColor(335, y), white);
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const bool stroke = strokes.contains(QPoint(x, y));
+            const QColor expected = stroke ? white : without.pixelColor(x, y);
+            if (shot.pixelColor(x, y) != expected)
+                QFAIL(qPrintable(QStringLiteral("at (%1, %2) %3, not %4")
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(shot.pixelColor(x, y).name(), expected.name())));
+        }
 }
 
 void GameWindowDesign::stackingOrder()
@@ -336,7 +342,7 @@ void GameWindowDesign::menus()
 void GameWindowDesign::windowKeepsItsSize()
 {
     window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(window_));
     QCOMPARE(window_->centralWidget()->size(), QSize(417, 257));
     QCOMPARE(window_->windowTitle(), QStringLiteral("Bafík"));
     QCOMPARE(window_->minimumSize(), window_->maximumSize());

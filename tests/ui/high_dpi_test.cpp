@@ -3,8 +3,8 @@
 // too show at twice the size. Runs with QT_SCALE_FACTOR=2.
 #include "on_screen.h"
 
-#include "ui/game_window.h"
-#include "ui/pictures.h"
+#include "game_window.h"
+#include "pictures.h"
 
 #include <QTest>
 

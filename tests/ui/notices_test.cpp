@@ -3,12 +3,11 @@
 #include "notice_answer.h"
 #include "on_screen.h"
 
-#include "game/notices.h"
-#include "game/window_events.h"
-#include "platform/system_platform.h"
-#include "ui/game_window.h"
-#include "ui/game_window_operations.h"
-#include "ui/pictures.h"
+#include "notices.h"
+#include "window_events.h"
+
+#include "game_assembly.h"
+#include "pictures.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -99,11 +98,11 @@ private:
         return window_->findChild<QAction*>(QString::fromUtf8(name));
     }
 
-    platform::SystemRegistry registry_;
-    platform::SystemProgramFiles files_;
-    std::unique_ptr<ui::GameWindow> window_;
-    std::unique_ptr<ui::GameWindowOperations> operations_;
     RecordedEvents events_;
+    std::unique_ptr<app::GameAssembly> assembly_;
+    // What the assembly holds.
+    ui::GameWindow* window_ = nullptr;
+    ui::GameWindowOperations* operations_ = nullptr;
 };
 
 void Notices::initTestCase() { ui::loadBundledFonts(); }
@@ -111,18 +110,14 @@ void Notices::initTestCase() { ui::loadBundledFonts(); }
 void Notices::init()
 {
     events_ = RecordedEvents();
-    window_ = std::make_unique<ui::GameWindow>();
-    operations_ = std::make_unique<ui::GameWindowOperations>(*window_, registry_, files_);
-    window_->setEvents(events_);
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    assembly_ = std::make_unique<app::GameAssembly>(events_);
+    window_ = &assembly_->window();
+    operations_ = &assembly_->operations();
+    assembly_->start();
+    QVERIFY(QTest::qWaitForWindowActive(window_));
 }
 
-void Notices::cleanup()
-{
-    operations_.reset();
-    window_.reset();
-}
+void Notices::cleanup() { assembly_.reset(); }
 
 void Notices::theQuitQuestionAnswersToItsLetters_data()
 {
@@ -240,7 +235,7 @@ void Notices::whileANoticeWaitsNoInputReachesTheWindow()
     qsizetype boxes = 0;
     whenNoticeOpens(this, [&](QMessageBox* box) {
         this->item(item.toUtf8().constData())->trigger();
-        QTest::keyClick(window_.get(), Qt::Key_K, Qt::ControlModifier);
+        QTest::keyClick(window_, Qt::Key_K, Qt::ControlModifier);
         const QWidgetList windows = QApplication::topLevelWidgets();
         boxes = std::count_if(windows.begin(), windows.end(), [](QWidget* w) {
             return w->isVisible() && qobject_cast<QMessageBox*>(w);

@@ -1,7 +1,7 @@
 #include "on_screen.h"
 
-#include "ui/pixel_grid.h"
-#include "ui/playfield_control.h"
+#include "pixel_grid.h"
+#include "playfield_control.h"
 
 #include <QBackingStore>
 #include <QDir>

@@ -6,7 +6,7 @@
 // alignment showing the expected text or picture, or nothing at all.
 #pragma once
 
-#include "ui/picture.h"
+#include "picture.h"
 
 #include <QWidget>
 #include <QImage>

@@ -3,11 +3,10 @@
 // whole frame, and where a drifting cloud has been the photograph shows again, streak-free.
 #include "on_screen.h"
 
-#include "game/controls.h"
-#include "platform/system_platform.h"
-#include "ui/game_window.h"
-#include "ui/game_window_operations.h"
-#include "ui/pictures.h"
+#include "controls.h"
+
+#include "game_assembly.h"
+#include "pictures.h"
 
 #include <QLabel>
 #include <QTest>
@@ -34,26 +33,27 @@ private:
     QRectF screenBox(const QWidget* control) const;
     void clearTheSky();
 
-    platform::SystemRegistry registry_;
-    platform::SystemProgramFiles files_;
-    std::unique_ptr<ui::GameWindow> window_;
-    std::unique_ptr<ui::GameWindowOperations> operations_;
+    std::unique_ptr<app::GameAssembly> assembly_;
+    // What the assembly holds.
+    ui::GameWindow* window_ = nullptr;
+    ui::GameWindowOperations* operations_ = nullptr;
 };
 
 void Scales::initTestCase()
 {
     ui::loadBundledFonts();
-    window_ = std::make_unique<ui::GameWindow>();
-    operations_ = std::make_unique<ui::GameWindowOperations>(*window_, registry_, files_);
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    assembly_ = std::make_unique<app::GameAssembly>();
+    window_ = &assembly_->window();
+    operations_ = &assembly_->operations();
+    assembly_->start();
+    QVERIFY(QTest::qWaitForWindowExposed(window_));
     qInfo("scale %.2f", window_->devicePixelRatioF());
 }
 
 QRectF Scales::screenBox(const QWidget* control) const
 {
     const qreal ratio = window_->devicePixelRatioF();
-    const QPoint corner = control->mapTo(window_.get(), QPoint(0, 0));
+    const QPoint corner = control->mapTo(window_, QPoint(0, 0));
     return {corner.x() * ratio, corner.y() * ratio, control->width() * ratio,
             control->height() * ratio};
 }
@@ -80,7 +80,7 @@ void Scales::framesAreWhole()
     auto* label = window_->centralWidget()->findChild<QLabel*>(name);
     QVERIFY(label);
     const QRgb colour = label->palette().color(QPalette::WindowText).rgb() | 0xFF000000;
-    const QImage shot = on_screen::screenOf(window_.get());
+    const QImage shot = on_screen::screenOf(window_);
     const QRect box = screenBox(label).toRect();
     const auto rowIsFrame = [&](int y) {
         for (int x = box.left() + 3; x <= box.right() - 3; ++x)
@@ -122,7 +122,7 @@ void Scales::aDriftingCloudLeavesNoTrail()
     QFETCH(int, start);
     QFETCH(int, step);
     clearTheSky();
-    const QImage before = on_screen::screenOf(window_.get());
+    const QImage before = on_screen::screenOf(window_);
     operations_->setLeft(Control::oblak3, start);
     QTest::qWait(20);
     const QRectF from =
@@ -132,7 +132,7 @@ void Scales::aDriftingCloudLeavesNoTrail()
         QTest::qWait(1);
     }
     QTest::qWait(50);
-    const QImage after = on_screen::screenOf(window_.get());
+    const QImage after = on_screen::screenOf(window_);
     const QRectF now =
         screenBox(window_->centralWidget()->findChild<QWidget*>(QStringLiteral("oblak3")));
     const QRect swept = from.united(now).toAlignedRect();
@@ -162,9 +162,9 @@ void Scales::changesLeaveWhatAWholeRepaintShows()
         operations_->setLeft(Control::oblak2, 300 + step * 53);
         QTest::qWait(1);
     }
-    const QImage painted = on_screen::screenOf(window_.get());
+    const QImage painted = on_screen::screenOf(window_);
     window_->centralWidget()->repaint();
-    const QImage whole = on_screen::screenOf(window_.get());
+    const QImage whole = on_screen::screenOf(window_);
     QCOMPARE(painted.size(), whole.size());
     int stale = 0;
     for (int y = 0; y < whole.height(); ++y)

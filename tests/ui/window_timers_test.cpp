@@ -7,12 +7,11 @@
 // near zero and one that counts each tick from the last one's delivery leaves behind for good.
 // The test makes the loop late itself at chosen times, so that such a slip is large enough to
 // see whatever the machine adds.
-#include "game/game.h"
-#include "platform/system_platform.h"
-#include "ui/game_timer.h"
-#include "ui/game_window.h"
-#include "ui/game_window_operations.h"
-#include "ui/system_clock_texts.h"
+#include "settable_random.h"
+
+#include "game_assembly.h"
+#include "game_timer.h"
+#include "system_clock_texts.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -32,12 +31,6 @@ using Nanoseconds = qint64;
 namespace {
 
 constexpr Nanoseconds millisecond = 1'000'000;
-
-// Every draw gives 0: the wind always draws the shortest interval, so that it ticks often.
-class FirstOfEveryDraw : public game::RandomSource {
-public:
-    float next() override { return 0.0F; }
-};
 
 // How a periodic timer's ticks lie against the times they were due.
 struct Measured {
@@ -121,13 +114,12 @@ private:
     // window's start and every clock tick 900 ms.
     void holdUpTheLoopAroundTheNextClockTick();
 
-    platform::SystemRegistry registry_;
-    platform::SystemProgramFiles files_;
-    FirstOfEveryDraw random_;
-    ui::SystemClockTexts clock_;
-    std::unique_ptr<ui::GameWindow> window_;
-    std::unique_ptr<ui::GameWindowOperations> operations_;
-    std::unique_ptr<game::Game> game_;
+    // Every draw gives 0: the wind always draws the shortest interval, so that it ticks often.
+    testing_support::SettableRandom random_{0.0F};
+    app::SystemClockTexts clock_;
+    std::unique_ptr<app::GameAssembly> assembly_;
+    // What the assembly holds.
+    ui::GameWindow* window_ = nullptr;
 
     QElapsedTimer elapsed_;
     Nanoseconds loadedAt_ = 0;
@@ -150,9 +142,8 @@ constexpr double periodTolerance = 0.02;
 void WindowTimers::initTestCase()
 {
     elapsed_.start();
-    window_ = std::make_unique<ui::GameWindow>();
-    operations_ = std::make_unique<ui::GameWindowOperations>(*window_, registry_, files_);
-    game_ = std::make_unique<game::Game>(*operations_, random_, clock_);
+    assembly_ = std::make_unique<app::GameAssembly>(random_, clock_);
+    window_ = &assembly_->window();
     for (Timer timer : {Timer::Timer3, Timer::Timer4, Timer::Timer5, Timer::Timer6, Timer::Timer7})
         // After the window's own connection: the game's handler has run.
         connect(&window_->timer(timer), &ui::GameTimer::tick, this, [this, timer] {
@@ -162,21 +153,15 @@ void WindowTimers::initTestCase()
             if (timer == Timer::Timer3 && ticks_[timer].size() % 2 == 1)
                 holdUpTheLoopAroundTheNextClockTick();
         });
-    window_->setEvents(*game_);
     loadedAt_ = elapsed_.nsecsElapsed();
-    game_->load();
+    // The wind's first interval, set at start-up: nothing ticks before the loop runs.
+    assembly_->start();
     windIntervals_.push_back(window_->timer(Timer::Timer4).interval());
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(window_));
     QTest::qWait(measuredMilliseconds);
 }
 
-void WindowTimers::cleanupTestCase()
-{
-    operations_.reset();
-    window_.reset();
-    game_.reset();
-}
+void WindowTimers::cleanupTestCase() { assembly_.reset(); }
 
 void WindowTimers::holdUpTheLoopAroundTheNextClockTick()
 {

@@ -1,9 +1,9 @@
 // The registry reader, the file test and the launcher on a real Windows API (Wine): values the
 // test writes under HKEY_LOCAL_MACHINE and reads back, and the launcher starting exactly the file
 // those values name.
-#include "platform/local_clock.h"
-#include "platform/registry.h"
-#include "platform/system_platform.h"
+#include "local_clock.h"
+#include "registry.h"
+#include "system_platform.h"
 
 #include <windows.h>
 #include <sddl.h>

@@ -1,6 +1,11 @@
 #include "toolkit_setup.h"
 
+#include "every_window.h"
+#include "picture_box.h"
+#include "pictures.h"
+
 #include <QByteArray>
+#include <QGuiApplication>
 #include <QList>
 #include <QtGlobal>
 
@@ -9,7 +14,7 @@
 #include <xcb/xcb.h>
 #endif
 
-namespace ui {
+namespace app {
 
 // On X11, Qt hands each painted frame to the server in shared memory, and before the next paint
 // over the same pixels (every move of a cloud is one) it waits for the server to be done with it:
@@ -19,6 +24,15 @@ void prepareToolkit()
 {
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", QByteArrayLiteral("1"));
+}
+
+void prepareApplication()
+{
+    // Wayland desktops find the window's icon through its desktop entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Bafik"));
+    ui::watchEveryWindow();
+    ui::loadBundledFonts();
+    ui::PictureBox::announceAsImages();
 }
 
 #ifdef BAFIK_WAYLAND
@@ -80,4 +94,4 @@ std::optional<std::string> missingDesktop() { return std::nullopt; }
 
 #endif
 
-} // namespace ui
+} // namespace app

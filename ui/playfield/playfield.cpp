@@ -1,11 +1,7 @@
 #include "playfield.h"
 
-#include "game_window_look.h"
 #include "pixel_grid.h"
 #include "playfield_control.h"
-#include "twips.h"
-
-#include "game/window_design.h"
 
 #include <QCursor>
 #include <QPaintEvent>
@@ -15,12 +11,10 @@
 
 namespace ui {
 
-Playfield::Playfield(QWidget* parent)
-    : QWidget(parent),
-      background_(QString::fromUtf8(look::background)),
-      cursor_(QString::fromUtf8(look::cursor))
+Playfield::Playfield(const PlayfieldLook& look, QWidget* parent)
+    : QWidget(parent), background_(look.background), cursor_(look.cursor)
 {
-    setFixedSize(toPixels(game::design::clientWidth), toPixels(game::design::clientHeight));
+    setFixedSize(look.size);
     fitCursor(devicePixelRatioF());
     // The photograph covers it all: nothing under it needs painting first.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -46,7 +40,7 @@ void Playfield::paintEvent(QPaintEvent* event)
     // Qt's raster engine hands to its thread pool and waits for, costlier than the copy itself.
     // The rectangles do not overlap and the photograph is opaque: the same pixels, each once.
     const int reach = this->reach();
-    const auto around = [reach](QRect rect) { return rect.adjusted(-reach, -reach, reach, reach); };
+    const auto around = [reach](QRect box) { return withReach(box, reach); };
     QRegion dirty;
     for (const QRect& rect : event->region())
         dirty += grid.pixels(around(rect)).intersected(photograph.rect());
@@ -71,6 +65,11 @@ int Playfield::reach() const
     return qFuzzyCompare(ratio, std::round(ratio)) ? 0 : 1;
 }
 
+QRect Playfield::withReach(QRect box, int reach)
+{
+    return box.adjusted(-reach, -reach, reach, reach);
+}
+
 void Playfield::fitCursor(qreal ratio)
 {
     if (ratio == cursorRatio_)
@@ -79,10 +78,6 @@ void Playfield::fitCursor(qreal ratio)
     setCursor(QCursor(cursor_.drawing(ratio), 16, 16));
 }
 
-void Playfield::repaintAround(QRect box)
-{
-    const int reach = this->reach();
-    update(box.adjusted(-reach, -reach, reach, reach));
-}
+void Playfield::repaintAround(QRect box) { update(withReach(box, reach())); }
 
 } // namespace ui

@@ -4,15 +4,24 @@
 
 #include "picture.h"
 
+#include <QSize>
+#include <QString>
 #include <QWidget>
 
 namespace ui {
+
+// The pictures name files under :/pictures; the size is the client area's, in pixels.
+struct PlayfieldLook {
+    QSize size;
+    QString background;
+    QString cursor;
+};
 
 class Playfield : public QWidget {
     Q_OBJECT
 
 public:
-    explicit Playfield(QWidget* parent);
+    Playfield(const PlayfieldLook& look, QWidget* parent);
 
     // At a fractional scale a control's screen pixels may reach a little past its box: a control
     // that moves, shows or hides has a pixel around its box repainted too.
@@ -24,6 +33,7 @@ protected:
 private:
     // How far past a box its control's pixels may reach: 1 at a fractional scale, else 0.
     int reach() const;
+    static QRect withReach(QRect box, int reach);
     // The cursor drawn for the scale the playfield is shown at.
     void fitCursor(qreal ratio);
 

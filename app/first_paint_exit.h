@@ -4,8 +4,8 @@
 
 class QWidget;
 
-namespace ui {
+namespace app {
 
 void exitAfterFirstPaint(QWidget& window);
 
-} // namespace ui
+} // namespace app

@@ -1,9 +1,9 @@
 // The game's clock texts, from the platform's clock.
 #pragma once
 
-#include "game/clock_texts.h"
+#include "clock_texts.h"
 
-namespace ui {
+namespace app {
 
 class SystemClockTexts : public game::ClockTexts {
 public:
@@ -11,4 +11,4 @@ public:
     std::string dateText() override;
 };
 
-} // namespace ui
+} // namespace app

@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <QWidget>
 
-namespace ui {
+namespace app {
 
 namespace {
 
@@ -36,6 +36,6 @@ void exitAfterFirstPaint(QWidget& window)
     window.installEventFilter(new FirstPaintExit(&window));
 }
 
-} // namespace ui
+} // namespace app
 
 #include "first_paint_exit.moc"

@@ -1,11 +1,11 @@
 #include "system_clock_texts.h"
 
-#include "platform/local_clock.h"
+#include "local_clock.h"
 
-namespace ui {
+namespace app {
 
 std::string SystemClockTexts::timeText() { return platform::localTimeText(); }
 
 std::string SystemClockTexts::dateText() { return platform::localDateText(); }
 
-} // namespace ui
+} // namespace app
