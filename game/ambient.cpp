@@ -5,11 +5,21 @@
 
 namespace game {
 
-// Every text reads the clock afresh, so a caption and its tooltip may differ by a second.
 void Game::timer3Timer()
+{
+    showClockCaptions();
+    showClockToolTips();
+}
+
+// Every text reads the clock afresh, so a caption and its tooltip may differ by a second.
+void Game::showClockCaptions()
 {
     window_.setCaption(Control::Label3, clock_.timeText());
     window_.setCaption(Control::Label4, clock_.dateText());
+}
+
+void Game::showClockToolTips()
+{
     window_.setToolTip(Control::Label3, joined("Čas: ", clock_.timeText()));
     window_.setToolTip(Control::Label4, joined("Dátum: ", clock_.dateText()));
 }

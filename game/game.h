@@ -44,6 +44,8 @@ private:
 
     // The clock and the clouds.
     void timer3Timer();
+    void showClockCaptions();
+    void showClockToolTips();
     void moveCloud(Control cloud, int step);
 
     // Leaving and the notices.

@@ -28,13 +28,11 @@ void Game::load()
     state_.skore = 0;
     window_.setCaption(Control::Label1, skoreText());
     window_.setCaption(Control::Label2, joined("Naj skóre: ", state_.najSkore));
-    window_.setCaption(Control::Label3, clock_.timeText());
-    window_.setCaption(Control::Label4, clock_.dateText());
+    showClockCaptions();
     window_.setCaption(Control::Label8, std::string(noDifficulty));
     window_.setToolTip(Control::Label1, skoreText());
     window_.setToolTip(Control::Label2, joined("Najlepšie skóre: ", state_.najSkore));
-    window_.setToolTip(Control::Label3, joined("Čas: ", clock_.timeText()));
-    window_.setToolTip(Control::Label4, joined("Dátum: ", clock_.dateText()));
+    showClockToolTips();
     window_.setToolTip(Control::Label5, "Na obtiažnosť: žiadnu");
     window_.setToolTip(Control::Label8, std::string(noDifficulty));
     // Each cloud starts wholly inside the window: the ranges end one cloud width before its
