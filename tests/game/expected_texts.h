@@ -10,6 +10,7 @@
 
 #include <array>
 #include <map>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,6 +44,12 @@ struct DifficultyTexts {
     std::string startRemark;
     int limit;
 };
+
+// A parameterised test's cases are named by the difficulty's menu item.
+inline void PrintTo(const DifficultyTexts& difficulty, std::ostream* out)
+{
+    *out << game::name(difficulty.item);
+}
 
 inline const std::array<DifficultyTexts, 3> difficulties = {{
     {Control::mnuLahka, "ľahkú", "Obtiažnosť: ľahká", "Snaž sa prekonať svoje naj skóre.", 1000},

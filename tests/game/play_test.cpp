@@ -26,21 +26,10 @@ using testing_support::ScriptedRandom;
 constexpr int neutralFace = 0;
 constexpr int smiley = 1;
 
-struct Level {
-    Control item;
-    const char* word;
-    const char* caption;
-    const char* ownRemark;
-    int limit;
-};
-
-const Level easy{Control::mnuLahka, "ľahkú", "Obtiažnosť: ľahká",
-                 "Snaž sa prekonať svoje naj skóre.", 1000};
-const Level medium{Control::mnuStredna, "strednú", "Obtiažnosť: stredná",
-                   "Prekonaj svoje naj skóre!", 900};
-const Level hard{Control::mnuTazka, "ťažkú", "Obtiažnosť: ťažká", "Prekonaj svoje naj skóre!", 700};
-
-void PrintTo(const Level& level, std::ostream* out) { *out << game::name(level.item); }
+using Level = expected::DifficultyTexts;
+const Level& easy = expected::difficulties[0];
+const Level& medium = expected::difficulties[1];
+const Level& hard = expected::difficulties[2];
 
 class Play : public ::testing::Test {
 protected:
@@ -136,7 +125,7 @@ TEST_P(EachLevel, AWholeGameFromItsStartToTheGameOverNotice)
     EXPECT_EQ(window.caption(Control::Label1), "Skóre: 0");
     EXPECT_EQ(window.caption(Control::Label8), level.caption);
     EXPECT_EQ(window.toolTip(Control::Label8), level.caption);
-    EXPECT_EQ(window.caption(Control::lblInfo), level.ownRemark);
+    EXPECT_EQ(window.caption(Control::lblInfo), level.startRemark);
     EXPECT_EQ(window.pictureOf(Control::bafo), Control::Image1);
     EXPECT_EQ(game.state().obtiaznost, level.word);
     EXPECT_TRUE(game.state().hraBezi);
