@@ -6,6 +6,7 @@ namespace game {
 
 namespace {
 
+// "Obtiažnosť" is the design's spelling, here as everywhere in the game.
 const std::array<Difficulty, 3> difficulties{{
     {"ľahkú", "Obtiažnosť: ľahká", "Snaž sa prekonať svoje naj skóre.", 1000},
     {"strednú", "Obtiažnosť: stredná", "Prekonaj svoje naj skóre!", 900},

@@ -2,7 +2,9 @@
 
 namespace game {
 
-// Each rules text is its heading, one carriage return and no line feed, then its body.
+// Each rules text is its heading, one carriage return and no line feed, then its body. The texts
+// are the design's, spelling and all: "čo najviac krát", "donekonečna", "sekudnu" and
+// "obtiažnosť" stand as designed, not as the dictionary writes them.
 const Notice& quitQuestion()
 {
     static const Notice notice{"Si si istý, že chceš skončiť túto hru?", "Koniec?",

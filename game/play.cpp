@@ -11,6 +11,8 @@ namespace game {
 
 namespace {
 
+// The remarks are the design's, letter for letter: "vybrať obtiaž." ends short, "Akože ti si čo
+// myslíš?" keeps its word order and "nachvíľu" is one word, as designed.
 constexpr std::array<std::string_view, 5> closingRemarks = {
     "Čo nehráš? Klikni na Hra/Nová hra a hraj :)!",
     "Skús prekonať naj skóre a hraj znova :).",

@@ -12,6 +12,7 @@ namespace game {
 
 namespace {
 
+// "vybrať obtiaž." ends short, as designed.
 constexpr std::array<std::string_view, 5> greetings = {
     "Čo nehráš? Klikni na Hra/Nová hra a hraj :)!",
     "Stačí klik na Hra/Nová hra a vybrať obtiaž.",

@@ -143,7 +143,8 @@ void AboutDialog::load()
     findChild<QLabel*>(QString::fromUtf8(about::versionLabel))->setText(aboutVersionText());
 }
 
-// Every failure on the way, wherever it arose, ends in the one notice.
+// Every failure on the way, wherever it arose, ends in the one notice, whose "inforácie" is the
+// design's own spelling.
 void AboutDialog::cmdSysInfoClick()
 {
     if (!platform::StartSysInfo(registry_, files_))

@@ -1,8 +1,10 @@
 // Every text of the game and of its notices, whole, in one table: the remarks of the info line,
 // the notices' texts and titles, the captions and tooltips that the game writes, the design's
-// captions and the menus. Written letter for letter as designed, its typos too ("sekudnu" is the
-// game's own word). texts_test.cpp compares each with what the game writes; the tests of the
-// remarks' draws take theirs from here.
+// captions and the menus. Written letter for letter as designed, misspellings too, which the
+// game's sources mark where they write them: "sekudnu", "čo najviac krát", "donekonečna",
+// "nachvíľu", "obtiažnosť" (the design's spelling throughout), "vybrať obtiaž." (cut short) and
+// "Akože ti si čo myslíš?" (its word order). texts_test.cpp compares each with what the game
+// writes; the tests of the remarks' draws take theirs from here.
 #pragma once
 
 #include "controls.h"
