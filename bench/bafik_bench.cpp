@@ -1,5 +1,6 @@
 // Measures the game against a bare Qt baseline in the same run, and prints what it found; it
-// never fails on a slow machine.
+// fails only where the game falls behind the baseline as no load on the machine can make it: a
+// countdown later than a bare precise timer allows.
 //
 //   bafik_bench lateness [games]     the countdown's and the cloud movers' lateness next to a bare
 //                                    precise QTimer
@@ -174,6 +175,21 @@ std::vector<double> periodLateness(QObject* ticker, const char* tick, int ticks)
     return lateness;
 }
 
+// A load on the machine delays the countdown and the bare timer next to it alike; a coarse timer
+// delays only the countdown, by up to 5 % of its limit. Past 2 % the countdown is not precise.
+bool countdownKeptUp(const std::vector<std::pair<int, double>>& excess)
+{
+    bool keptUp = true;
+    std::printf("\nThe countdown's p95 past the bare precise timer's, bound 2 %% of the limit:");
+    for (const auto& [limit, past] : excess) {
+        const bool within = past <= 0.02 * limit;
+        keptUp = keptUp && within;
+        std::printf(" %d ms: %.3f ms%s;", limit, past, within ? "" : " (OVER)");
+    }
+    std::printf(keptUp ? " within\n" : " the countdown is late: is its timer precise?\n");
+    return keptUp;
+}
+
 int lateness(int games)
 {
     Game game;
@@ -183,9 +199,13 @@ int lateness(int games)
     std::printf("|------------------------|-------|---------|---------|---------|---------|\n");
     const std::pair<Control, int> levels[] = {
         {Control::mnuTazka, 700}, {Control::mnuStredna, 900}, {Control::mnuLahka, 1000}};
+    std::vector<std::pair<int, double>> excess;
     for (const auto& [level, limit] : levels) {
-        printRow("game countdown", limit, summarise(countdownLateness(game, level, limit, games)));
-        printRow("bare precise QTimer", limit, summarise(bareTimerLateness(limit, games)));
+        const Summary countdown = summarise(countdownLateness(game, level, limit, games));
+        const Summary bare = summarise(bareTimerLateness(limit, games));
+        printRow("game countdown", limit, countdown);
+        printRow("bare precise QTimer", limit, bare);
+        excess.emplace_back(limit, countdown.p95 - bare.p95);
     }
     auto* mover = game.window.findChild<ui::GameTimer*>(QStringLiteral("Timer5"));
     printRow("cloud mover period", 100,
@@ -195,7 +215,7 @@ int lateness(int games)
     bare.start(100);
     printRow("bare QTimer period", 100,
              summarise(periodLateness(&bare, SIGNAL(timeout()), 10 * games)));
-    return 0;
+    return countdownKeptUp(excess) ? 0 : 1;
 }
 
 // Records when the face is next painted where it came up again; the playfield draws it.
