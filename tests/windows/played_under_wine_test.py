@@ -11,7 +11,7 @@ import sys
 import time
 import unittest
 from contextlib import contextmanager
-from datetime import date
+from datetime import datetime
 
 from texts_on_screen import (about_labels, about_line_rows, about_pictures, design_width,
                              game_labels, game_line_pixels, ink_columns)
@@ -219,12 +219,17 @@ class TextsWholeUnderWine(OnWineDesktop):
                         self.assertGreaterEqual(ink[-1] - ink[0] + 1, 0.9 * whole - 2,
                                                 f"only part of the text shows ({whole:.0f} px)")
 
-    def skip_a_date_wider_than_its_box(self, room, factor):
-        """Wine's bold Tahoma spaces its figures wider than a true bold: some dates of Wine's
-        month/day/year are wider than the box at the face's own design widths, whatever sets
-        them."""
-        today = date.today()
-        text = f"{today.month}/{today.day}/{today.year}"
+    def skip_a_clock_text_wider_than_its_box(self, name, room, factor):
+        """Wine's bold Tahoma spaces its figures wider than a true bold: some times of Wine's
+        h:mm:ss AM/PM (those of two-figure hours) and some dates of its month/day/year are wider
+        than the box at the face's own design widths, whatever sets them. The figures are all
+        as wide as each other, so the time at the moment of the check stands for the one on the
+        screen."""
+        now = datetime.now()
+        if name == "Label3":
+            text = f"{now.hour % 12 or 12}:{now:%M:%S} {'AM' if now.hour < 12 else 'PM'}"
+        else:
+            text = f"{now.month}/{now.day}/{now.year}"
         wide = design_width(text, 13 * factor, True)
         if wide > room:
             self.skipTest(f"{text} is {wide:.1f} px wide in Wine's bold Tahoma, for {room:.0f} "
@@ -251,9 +256,9 @@ class TextsWholeUnderWine(OnWineDesktop):
                 ink = ink_columns(shot, (left, top, right, bottom), like(label.colour),
                                   lambda x, y: not inside_any(lines, x, y))
                 with self.subTest(scale=scale, label=label.name):
-                    if label.name == "Label4":
-                        self.skip_a_date_wider_than_its_box(
-                            (label.right - label.left - 2) * factor, factor)
+                    if label.name in ("Label3", "Label4"):
+                        self.skip_a_clock_text_wider_than_its_box(
+                            label.name, (label.right - label.left - 2) * factor, factor)
                     self.assertTrue(ink, "no text in the label")
                     print(f"{scale} {label.name}: ink {ink[0]}..{ink[-1]}, inside "
                           f"{left}..{right - 1}", file=sys.stderr)
