@@ -1,7 +1,8 @@
 # The one time every output of the build carries, as Debian's reproducible builds take it: the
-# environment's SOURCE_DATE_EPOCH, else the time of the last commit. Every link and every custom
-# command (the compiled-in resources, the packages) runs with it, so two builds of one commit give
-# the same bytes wherever and whenever they run.
+# environment's SOURCE_DATE_EPOCH, else the time of the last commit. Every custom command (the
+# compiled-in resources, the packages) runs with it, so two builds of one commit give the same
+# bytes wherever and whenever they run. The links go without it: the time a Windows linker writes
+# into a program reaches no download, since split-debug's objcopy writes this one over it.
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
     set(BAFIK_SOURCE_DATE_EPOCH $ENV{SOURCE_DATE_EPOCH})
 else()
@@ -22,5 +23,4 @@ else()
     endif()
 endif()
 set(launcher "${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${BAFIK_SOURCE_DATE_EPOCH}")
-set_property(GLOBAL PROPERTY RULE_LAUNCH_LINK ${launcher})
 set_property(GLOBAL PROPERTY RULE_LAUNCH_CUSTOM ${launcher})

@@ -1,12 +1,14 @@
 """What a Windows player downloads, read from the zips themselves: the zip and its unpacked folder
 within their size limits, no program or DLL in it with debug information or symbols, and each
 one's debug information in the debug zip at the same place, where the stripped file's
-.gnu_debuglink finds it (its name and its checksum)."""
+.gnu_debuglink finds it (its name and its checksum); and in both zips nothing that depends on who
+packed them or when."""
 
 import os
 import posixpath
 import struct
 import sys
+import time
 import unittest
 import zipfile
 import zlib
@@ -20,6 +22,13 @@ ZIP_LIMIT = 12 * MEGABYTE
 FOLDER_LIMIT = 30 * MEGABYTE
 # Files whose debug information (not only symbols) goes into the debug zip.
 WITH_DEBUG_INFORMATION = ["bafik.exe", "libstdc++-6.dll"]
+BUILD_TIME = int(os.environ["SOURCE_DATE_EPOCH"])
+# A zip's times count in two-second steps and in the packer's time zone: make-zip packs in UTC, and
+# zip rounds an odd second up.
+ZIP_TIME = time.gmtime(BUILD_TIME + BUILD_TIME % 2)[:6]
+UNIX = 3
+PROGRAM_MODE, FILE_MODE = 0o100755, 0o100644
+LOCAL_HEADER = b"PK\3\4"
 
 
 def section_names(pe):
@@ -80,6 +89,25 @@ class TheDownloads(unittest.TestCase):
                                   fast_load=True)
                 self.assertIn(".debug_info", section_names(debug))
                 self.assertIn(".debug_line", section_names(debug))
+
+    def test_no_entry_records_who_packed_it_or_when(self):
+        """Each entry has the build's time and the mode make-zip gives it, and no extra field:
+        zip's own ("UT", "ux") record the packer's user and group and the files' access times."""
+        for archive in (self.zip, self.debug_zip):
+            with open(archive.filename, "rb") as file:
+                data = file.read()
+            for entry in archive.infolist():
+                with self.subTest(entry.filename):
+                    at = entry.header_offset
+                    self.assertEqual(data[at:at + 4], LOCAL_HEADER)
+                    (local_extra,) = struct.unpack_from("<H", data, at + 28)
+                    self.assertEqual((entry.extra, local_extra), (b"", 0))
+                    self.assertEqual(entry.date_time, ZIP_TIME)
+                    self.assertFalse(entry.is_dir())
+                    mode = (PROGRAM_MODE if entry.filename.endswith((".exe", ".dll"))
+                            else FILE_MODE)
+                    self.assertEqual((entry.create_system, oct(entry.external_attr)),
+                                     (UNIX, oct(mode << 16)))
 
 
 if __name__ == "__main__":

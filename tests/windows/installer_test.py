@@ -1,10 +1,10 @@
 """From outside: the MSI installer under Wine, silently, in a prefix made fresh for it. It puts
 the game under Program Files with a Start-menu shortcut to the program file and an entry among the
-installed programs that says where the game is, how big and where to read about it; built again,
-it is the same package, and installing it twice leaves one entry; the installed game starts and
-ends; a newer version replaces it and it refuses to replace the newer; and the uninstall leaves
-nothing behind. Its summary information reads right in the code
-page it declares."""
+installed programs that says where the game is, how big and where to read about it, and offers
+no Modify; built again, it is the same package, and installing it twice leaves one entry; the
+installed game starts and ends; a newer version replaces it and it refuses to replace the newer;
+and the uninstall leaves nothing behind. Its summary information reads right in the code page it
+declares."""
 
 import hashlib
 import os
@@ -118,6 +118,14 @@ class TheInstaller(unittest.TestCase):
         self.assertRegex(properties, r"UpgradeCode\t\{[0-9a-f-]{36}\}")
         self.assertIn("INSTALLDIR\tProgramFiles64Folder\tBafík", table("Directory"))
 
+    def test_its_entry_among_the_installed_programs_offers_removal_and_no_modify(self):
+        """The game is one feature with nothing to choose: Windows is told to offer no Modify
+        (ARPNOMODIFY), and not to hide the entry or its Remove."""
+        properties = dict(line.split("\t", 1) for line in table("Property").splitlines()[3:])
+        self.assertEqual(properties.get("ARPNOMODIFY"), "1")
+        for hiding in ("ARPNOREMOVE", "ARPSYSTEMCOMPONENT"):
+            self.assertNotIn(hiding, properties)
+
     def test_the_upgrade_rules_are_in_its_tables(self):
         """An older version of the same upgrade code is found and removed; a newer one is found
         only to refuse the install; the same version is neither."""
@@ -204,13 +212,15 @@ class TheInstaller(unittest.TestCase):
                        for root, _, names in os.walk(folder) for name in names)
             # The size in KiB is the installer's ARPSIZE, which Wine lists as "Size"; Windows
             # Installer writes EstimatedSize from its own costing, which Wine 8 leaves at 0.
+            # The entry offers no Modify, and is neither hidden nor kept from being removed.
             self.assertEqual(
                 {key: entries[0].get(key) for key in (
                     "DisplayVersion", "Publisher", "InstallLocation", "URLInfoAbout", "HelpLink",
-                    "Size")},
+                    "Size", "NoModify", "NoRemove", "SystemComponent")},
                 {"DisplayVersion": VERSION, "Publisher": "Kvak", "InstallLocation": FOLDER,
                  "URLInfoAbout": os.environ["BAFIK_ABOUT_URL"],
-                 "HelpLink": os.environ["BAFIK_HELP_URL"], "Size": str((size + 1023) // 1024)})
+                 "HelpLink": os.environ["BAFIK_HELP_URL"], "Size": str((size + 1023) // 1024),
+                 "NoModify": 1, "NoRemove": None, "SystemComponent": None})
 
             # The same version from another folder, as a rebuild would be downloaded.
             shutil.copy(INSTALLER, elsewhere)

@@ -1,0 +1,119 @@
+"""The Debian package as cpack makes it from this build, read back with dpkg-deb: the control
+fields that apt and a player's package manager act on, the checksum list beside it, and every
+time and owner inside it the build's own, not the packer's: cpack runs here without
+SOURCE_DATE_EPOCH in its environment, as a plain scripts/package does, some time after the
+build."""
+
+import hashlib
+import io
+import os
+import subprocess
+import sys
+import tarfile
+import tempfile
+import unittest
+
+CPACK, CONFIG = sys.argv[1:3]
+VERSION = os.environ["BAFIK_RELEASE"]
+BUILD_TIME = int(os.environ["BAFIK_SOURCE_DATE_EPOCH"])
+ARCHITECTURE = subprocess.run(["dpkg", "--print-architecture"], check=True,
+                              capture_output=True, text=True).stdout.strip()
+# The fields and what they say; Depends is dpkg-shlibdeps's, read below.
+FIELDS = {
+    "Package": "bafik",
+    "Version": VERSION,
+    "Architecture": ARCHITECTURE,
+    "Maintainer": "Ján Vzorový <vzorovy@example.org>",
+    "Section": "games",
+    "Priority": "optional",
+    "Homepage": "https://example.org/",
+    # Without it a Wayland session runs the game through XWayland; apt installs it by default.
+    "Recommends": "qt6-wayland",
+}
+# Every field there is: another relation (Suggests, Conflicts...) is a change to decide on.
+ALL_FIELDS = set(FIELDS) | {"Depends", "Description", "Installed-Size"}
+# The libraries the game loads, each a package it must depend on.
+DEPENDED_ON = ["libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6"]
+
+
+def ar_members(data):
+    """A .deb's ar members as (name, time, uid, gid, content), in their order."""
+    assert data.startswith(b"!<arch>\n"), "not an ar archive"
+    at, members = 8, []
+    while at < len(data):
+        header = data[at:at + 60]
+        name = header[0:16].decode().rstrip().rstrip("/")
+        size = int(header[48:58])
+        members.append((name, int(header[16:28]), int(header[28:34]), int(header[34:40]),
+                        data[at + 60:at + 60 + size]))
+        at += 60 + size + size % 2
+    return members
+
+
+def dpkg_deb(*arguments):
+    return subprocess.run(["dpkg-deb", *arguments], check=True, capture_output=True).stdout
+
+
+class ThePackage(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.folder = tempfile.TemporaryDirectory()
+        environment = {key: value for key, value in os.environ.items()
+                       if key != "SOURCE_DATE_EPOCH"}
+        subprocess.run([CPACK, "-G", "DEB", "--config", CONFIG, "-B", cls.folder.name],
+                       check=True, capture_output=True, env=environment)
+        packages = [name for name in os.listdir(cls.folder.name) if name.endswith(".deb")]
+        assert len(packages) == 1, packages
+        cls.name = packages[0]
+        cls.package = os.path.join(cls.folder.name, cls.name)
+        fields = dpkg_deb("--field", cls.package).decode("utf-8")
+        cls.fields = {}
+        for line in fields.splitlines():
+            if line and not line.startswith(" "):
+                key, _, value = line.partition(":")
+                cls.fields[key] = value.strip()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.folder.cleanup()
+
+    def test_its_control_fields_say_what_apt_acts_on(self):
+        self.assertEqual(set(self.fields), ALL_FIELDS)
+        for field, value in FIELDS.items():
+            with self.subTest(field):
+                self.assertEqual(self.fields.get(field), value)
+        self.assertEqual(self.name, f"bafik_{VERSION}_{ARCHITECTURE}.deb")
+
+    def test_it_depends_on_every_library_the_game_loads(self):
+        packages = {relation.split()[0] for alternatives in self.fields["Depends"].split(",")
+                    for relation in alternatives.split("|")}
+        for package in DEPENDED_ON:
+            with self.subTest(package):
+                self.assertIn(package, packages)
+
+    def test_its_checksum_list_names_it_alone(self):
+        with open(self.package, "rb") as file:
+            checksum = hashlib.sha256(file.read()).hexdigest()
+        with open(os.path.join(self.folder.name, "SHA256SUMS"), encoding="utf-8") as file:
+            self.assertEqual(file.read(), f"{checksum}  {self.name}\n")
+
+    def test_every_member_has_the_build_time_and_root_for_owner(self):
+        with open(self.package, "rb") as file:
+            members = ar_members(file.read())
+        self.assertEqual([member[0].split(".")[0] for member in members],
+                         ["debian-binary", "control", "data"])
+        for name, time, uid, gid, _ in members:
+            with self.subTest(name):
+                self.assertEqual((time, uid, gid), (BUILD_TIME, 0, 0))
+        for part in ("--ctrl-tarfile", "--fsys-tarfile"):
+            with tarfile.open(fileobj=io.BytesIO(dpkg_deb(part, self.package))) as archive:
+                entries = archive.getmembers()
+            self.assertTrue(entries, part)
+            for entry in entries:
+                with self.subTest(entry.name):
+                    self.assertEqual((entry.mtime, entry.uid, entry.gid, entry.uname,
+                                      entry.gname), (BUILD_TIME, 0, 0, "root", "root"))
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1], verbosity=2)
