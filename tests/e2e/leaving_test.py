@@ -8,7 +8,7 @@ import sys
 import time
 import unittest
 
-from desktop import CLIENT, desktop, program
+from desktop import CLIENT, desktop, program, wait_for
 
 EXECUTABLE = os.environ["BAFIK_EXECUTABLE"]
 
@@ -55,9 +55,7 @@ class LeavingTheGame(unittest.TestCase):
             screen.keys(about, "alt+s")
             screen.find_window("System info")
             screen.keys_to_focus("Return")
-            deadline = time.monotonic() + 5
-            while "System info" in screen.visible_titles() and time.monotonic() < deadline:
-                time.sleep(0.1)
+            wait_for(lambda: "System info" not in screen.visible_titles(), timeout=5)
             screen.keys_to_focus("Escape")
             time.sleep(0.5)
             self.assertNotIn("About Bafík", screen.visible_titles(), "Escape did not reach About")

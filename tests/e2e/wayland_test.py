@@ -11,7 +11,6 @@ import os
 import subprocess
 import sys
 import tempfile
-import time
 import unittest
 from contextlib import ExitStack
 
@@ -310,16 +309,13 @@ class OnWayland(unittest.TestCase):
                 self.assertAlive(f"{button} of {title} after {name}")
 
     def find_face(self):
-        deadline = time.monotonic() + 5
-        while time.monotonic() < deadline:
-            x, y = self.origin
-            # The face comes up only below the labels and above the bottom strip.
-            face = find_colour_blob(self.screen.screenshot(), {YELLOW, CYAN},
-                                    (x, y + 120, x + CLIENT[0], y + 255))
-            if face:
-                return face
-            time.sleep(0.05)
-        self.fail(f"no face came up (screen: {self.seen('no face')})")
+        x, y = self.origin
+        # The face comes up only below the labels and above the bottom strip.
+        face = wait_for(lambda: find_colour_blob(self.screen.screenshot(), {YELLOW, CYAN},
+                                                 (x, y + 120, x + CLIENT[0], y + 255)),
+                        timeout=5, interval=0.05)
+        self.assertSeen(face, "no face came up", "no face")
+        return face
 
     def play(self, hits):
         """A game at Ľahká from the menu, by mouse and keyboard: this many hits, then a miss."""

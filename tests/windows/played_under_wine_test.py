@@ -123,10 +123,8 @@ class PlayedUnderWine(OnWineDesktop):
         try:
             about = self.open_about()
             self.screen.keys(about, "alt+s")
-            deadline = time.monotonic() + 15
-            while not os.path.exists(ran) and time.monotonic() < deadline:
-                time.sleep(0.1)
-            self.assertTrue(os.path.exists(ran), "the tool the registry names did not start")
+            self.assertTrue(wait_for(lambda: os.path.exists(ran), timeout=15),
+                            "the tool the registry names did not start")
         finally:
             self.wine.delete_key(MSINFO)
 
