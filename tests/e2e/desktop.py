@@ -157,6 +157,14 @@ def wait_for(check, timeout=5.0, *, interval=0.1, running=None, message=None):
     return found
 
 
+def wait_for_exit(process, timeout=10):
+    """Its exit status, or None while it still runs after the timeout."""
+    try:
+        return process.wait(timeout=timeout)
+    except subprocess.TimeoutExpired:
+        return None
+
+
 def find_colour_blob(image, colours, box):
     """The centre of the pixels of any of these exact colours inside box, or None."""
     left, top, right, bottom = box

@@ -3,21 +3,13 @@ box asks the same question, and a Yes closes only the game window, so an open Ab
 the program running until it is closed too."""
 
 import os
-import subprocess
 import sys
 import time
 import unittest
 
-from desktop import CLIENT, desktop, program, wait_for
+from desktop import CLIENT, desktop, program, wait_for, wait_for_exit
 
 EXECUTABLE = os.environ["BAFIK_EXECUTABLE"]
-
-
-def wait_for_exit(process, timeout=10):
-    try:
-        return process.wait(timeout=timeout)
-    except subprocess.TimeoutExpired:
-        return None
 
 
 class LeavingTheGame(unittest.TestCase):

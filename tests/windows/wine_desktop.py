@@ -10,6 +10,7 @@ from contextlib import contextmanager
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 # Those of the Linux tests.
 from desktop import CLIENT, desktop, find_colour_blob, wait_for  # noqa: E402
+from desktop import wait_for_exit as _wait_for_exit  # noqa: E402
 
 __all__ = ["CLIENT", "desktop", "find_colour_blob", "wait_for", "wine", "Wine", "Timing",
            "wait_for_exit", "wait_until_drawn"]
@@ -76,10 +77,8 @@ def wait_until_drawn(screen, window, timeout=60.0):
 
 
 def wait_for_exit(process, timeout=20):
-    try:
-        return process.wait(timeout=timeout)
-    except subprocess.TimeoutExpired:
-        return None
+    """As on Linux, but Wine is slower to end a program: twice the time."""
+    return _wait_for_exit(process, timeout)
 
 
 class Timing:
