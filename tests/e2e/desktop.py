@@ -136,9 +136,14 @@ def program(screen, executable, extra_env=None):
     try:
         yield process
     finally:
-        if process.poll() is None:
-            process.kill()
-        process.communicate(timeout=10)
+        kill_unless_ended(process)
+
+
+def kill_unless_ended(process, timeout=10):
+    """Kills the process unless it has ended, and reaps it, closing whatever pipes it has."""
+    if process.poll() is None:
+        process.kill()
+    process.communicate(timeout=timeout)
 
 
 def wait_for(check, timeout=5.0, *, interval=0.1, running=None, message=None):

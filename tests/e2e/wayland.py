@@ -21,7 +21,7 @@ import Xlib.error
 from Xlib import X
 from Xlib.display import Display
 
-from desktop import start_xvfb, wait_for
+from desktop import kill_unless_ended, start_xvfb, wait_for
 
 OUTPUT = (1000, 700)
 # Qt's own title bar, where the desktop draws none.
@@ -340,9 +340,7 @@ def wayland_program(screen, executable, extra_env=None):
     try:
         yield process
     finally:
-        if process.poll() is None:
-            process.kill()
-        process.wait(timeout=10)
+        kill_unless_ended(process)
         log.close()
 
 

@@ -14,7 +14,8 @@ import tempfile
 import unittest
 from contextlib import ExitStack
 
-from desktop import CLIENT, accessibility_env, accessible_nodes, find_colour_blob, wait_for
+from desktop import (CLIENT, accessibility_env, accessible_nodes, find_colour_blob,
+                     kill_unless_ended, wait_for)
 from wayland import QT_TITLE_BAR, Sway, protocol_errors, requests, wayland_desktop, wayland_program
 
 EXECUTABLE = os.environ["BAFIK_EXECUTABLE"]
@@ -117,9 +118,8 @@ class OnWayland(unittest.TestCase):
 
     def start_program(self, locate=True):
         """The program afresh on the same desktop, the one before killed if it still runs."""
-        if self.game is not None and self.game.poll() is None:
-            self.game.kill()
-            self.game.wait(timeout=10)
+        if self.game is not None:
+            kill_unless_ended(self.game)
         env = accessibility_env()
         # Under the sanitizers: Qt 6.4's Wayland plugin leaves 848 bytes at exit, a bare QWidget
         # as much as the game; the game's own leaks are looked for on X11 and offscreen.

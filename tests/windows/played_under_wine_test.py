@@ -15,8 +15,8 @@ from datetime import date
 
 from texts_on_screen import (about_labels, about_line_rows, about_pictures, design_width,
                              game_labels, game_line_pixels, ink_columns)
-from wine_desktop import (CLIENT, Timing, desktop, find_colour_blob, wait_for, wait_for_exit,
-                          wait_until_drawn, wine)
+from wine_desktop import (CLIENT, Timing, desktop, find_colour_blob, kill_unless_ended, wait_for,
+                          wait_for_exit, wait_until_drawn, wine)
 
 PROGRAM = os.path.join(os.environ["BAFIK_WINDOWS_FOLDER"], "bafik.exe")
 PREFIX = os.environ["BAFIK_WINE_DESKTOP_PREFIX"]
@@ -54,9 +54,7 @@ class PlayedUnderWine(OnWineDesktop):
         self.menu_bar = height - CLIENT[1]
 
     def tearDown(self):
-        if self.game.poll() is None:
-            self.game.kill()
-        self.game.wait(timeout=20)
+        kill_unless_ended(self.game, timeout=20)
 
     def find_face(self, timeout=5.0):
         deadline = time.monotonic() + timeout
@@ -166,8 +164,7 @@ class TextsWholeUnderWine(OnWineDesktop):
             _, height = self.screen.client_size(window)
             yield window, height - round(CLIENT[1] * float(scale))
         finally:
-            game.kill()
-            game.wait(timeout=20)
+            kill_unless_ended(game, timeout=20)
             wait_for(lambda: "Bafík" not in self.screen.visible_titles(), timeout=20)
 
     def about_client(self, window, menu_bar, scale):
