@@ -185,6 +185,20 @@ def find_colour_blob(image, colours, box):
     return sum(xs) // len(xs), sum(ys) // len(ys)
 
 
+def face_in(shot, menu_bar):
+    """The centre of the face on a screenshot of the game window, or None."""
+    # The face comes up only below the labels and above the bottom strip.
+    return find_colour_blob(shot, {(255, 255, 0), (0, 255, 255)},
+                            (0, menu_bar + 100, CLIENT[0], menu_bar + 240))
+
+
+def wait_for_face(screen, window, menu_bar, timeout=5.0):
+    """The centre of the face once it shows in the game window; it must be clicked within the
+    countdown, so the window is looked at often."""
+    return wait_for(lambda: face_in(screen.screenshot(window), menu_bar), timeout,
+                    interval=0.05, message="no face came up")
+
+
 _accessibility_bus = None
 
 

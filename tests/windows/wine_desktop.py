@@ -9,11 +9,12 @@ from contextlib import contextmanager
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 # Those of the Linux tests.
-from desktop import CLIENT, desktop, find_colour_blob, kill_unless_ended, wait_for  # noqa: E402
+from desktop import (CLIENT, desktop, find_colour_blob, kill_unless_ended, wait_for,  # noqa: E402
+                     wait_for_face)
 from desktop import wait_for_exit as _wait_for_exit  # noqa: E402
 
-__all__ = ["CLIENT", "desktop", "find_colour_blob", "kill_unless_ended", "wait_for", "wine",
-           "Wine", "Timing", "wait_for_exit", "wait_until_drawn"]
+__all__ = ["CLIENT", "desktop", "find_colour_blob", "kill_unless_ended", "wait_for",
+           "wait_for_face", "wine", "Wine", "Timing", "wait_for_exit", "wait_until_drawn"]
 
 
 class Wine:
