@@ -38,17 +38,14 @@ class Desktop:
 
     def find_window(self, title, timeout=20.0):
         """The id of the visible window whose title is exactly this."""
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
+        def found():
             # WM_NAME is in the program's locale encoding, so it is matched loosely here and
             # then compared exactly on the UTF-8 title.
-            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "."],
-                                   env=self.env, capture_output=True, text=True)
-            for window in found.stdout.split():
-                if self.title(window) == title:
-                    return window
-            time.sleep(0.1)
-        raise AssertionError(f"no window titled {title!r} within {timeout} s")
+            listed = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "."],
+                                    env=self.env, capture_output=True, text=True)
+            return next((window for window in listed.stdout.split()
+                         if self.title(window) == title), None)
+        return wait_for(found, timeout, message=f"no window titled {title!r} within {timeout} s")
 
     def client_size(self, window):
         info = self.run("xwininfo", "-id", window)
@@ -116,13 +113,12 @@ def desktop():
                                stderr=subprocess.DEVNULL)
     try:
         # The window manager owns the screen once it has set its check window.
-        deadline = time.monotonic() + 10
-        while "_NET_SUPPORTING_WM_CHECK(WINDOW)" not in subprocess.run(
+        def managed():
+            return "_NET_SUPPORTING_WM_CHECK(WINDOW)" in subprocess.run(
                 ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=screen.env,
-                capture_output=True, text=True).stdout:
-            if time.monotonic() > deadline or manager.poll() is not None:
-                raise RuntimeError("openbox did not take the screen")
-            time.sleep(0.05)
+                capture_output=True, text=True).stdout
+        if not wait_for(managed, timeout=10, interval=0.05, running=manager):
+            raise RuntimeError("openbox did not take the screen")
         yield screen
     finally:
         manager.terminate()
@@ -140,20 +136,38 @@ def program(screen, executable, extra_env=None):
     try:
         yield process
     finally:
-        if process.poll() is None:
-            process.kill()
-        process.communicate(timeout=10)
+        kill_unless_ended(process)
 
 
-def wait_for(check, timeout=5.0):
-    """What check gives once it gives something, or None when the time is up."""
+def kill_unless_ended(process, timeout=10):
+    """Kills the process unless it has ended, and reaps it, closing whatever pipes it has."""
+    if process.poll() is None:
+        process.kill()
+    process.communicate(timeout=timeout)
+
+
+def wait_for(check, timeout=5.0, *, interval=0.1, running=None, message=None):
+    """What check gives once it gives something, asked every interval seconds. When the time is
+    up, or once the process `running` has ended (what it was to bring will not come), what check
+    gave last, or with a message an AssertionError saying it."""
     deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
+    while True:
         found = check()
-        if found:
-            return found
-        time.sleep(0.1)
-    return None
+        ended = running is not None and running.poll() is not None
+        if found or ended or time.monotonic() >= deadline:
+            break
+        time.sleep(interval)
+    if not found and message:
+        raise AssertionError(message)
+    return found
+
+
+def wait_for_exit(process, timeout=10):
+    """Its exit status, or None while it still runs after the timeout."""
+    try:
+        return process.wait(timeout=timeout)
+    except subprocess.TimeoutExpired:
+        return None
 
 
 def find_colour_blob(image, colours, box):
@@ -169,6 +183,20 @@ def find_colour_blob(image, colours, box):
     if len(xs) < 20:
         return None
     return sum(xs) // len(xs), sum(ys) // len(ys)
+
+
+def face_in(shot, menu_bar):
+    """The centre of the face on a screenshot of the game window, or None."""
+    # The face comes up only below the labels and above the bottom strip.
+    return find_colour_blob(shot, {(255, 255, 0), (0, 255, 255)},
+                            (0, menu_bar + 100, CLIENT[0], menu_bar + 240))
+
+
+def wait_for_face(screen, window, menu_bar, timeout=5.0):
+    """The centre of the face once it shows in the game window; it must be clicked within the
+    countdown, so the window is looked at often."""
+    return wait_for(lambda: face_in(screen.screenshot(window), menu_bar), timeout,
+                    interval=0.05, message="no face came up")
 
 
 _accessibility_bus = None
@@ -224,9 +252,7 @@ def accessible_nodes(process, timeout=10.0):
     import pyatspi  # Debian's python3-pyatspi; only the tests that read the screen need it
     from gi.repository import GLib
 
-    # The registry lists a program once the program has registered, a moment after it started.
-    deadline = time.monotonic() + timeout
-    while True:
+    def read():
         nodes = []
         for app in pyatspi.Registry.getDesktop(0):
             try:
@@ -235,9 +261,9 @@ def accessible_nodes(process, timeout=10.0):
                 ours = False
             if ours:
                 _walk(app, 0, nodes)
-        if nodes or time.monotonic() > deadline:
-            return nodes
-        time.sleep(0.1)
+        return nodes
+    # The registry lists a program once the program has registered, a moment after it started.
+    return wait_for(read, timeout)
 
 
 def subtree(node):

@@ -3,21 +3,13 @@ box asks the same question, and a Yes closes only the game window, so an open Ab
 the program running until it is closed too."""
 
 import os
-import subprocess
 import sys
 import time
 import unittest
 
-from desktop import CLIENT, desktop, program
+from desktop import CLIENT, desktop, program, wait_for, wait_for_exit
 
 EXECUTABLE = os.environ["BAFIK_EXECUTABLE"]
-
-
-def wait_for_exit(process, timeout=10):
-    try:
-        return process.wait(timeout=timeout)
-    except subprocess.TimeoutExpired:
-        return None
 
 
 class LeavingTheGame(unittest.TestCase):
@@ -55,9 +47,7 @@ class LeavingTheGame(unittest.TestCase):
             screen.keys(about, "alt+s")
             screen.find_window("System info")
             screen.keys_to_focus("Return")
-            deadline = time.monotonic() + 5
-            while "System info" in screen.visible_titles() and time.monotonic() < deadline:
-                time.sleep(0.1)
+            wait_for(lambda: "System info" not in screen.visible_titles(), timeout=5)
             screen.keys_to_focus("Escape")
             time.sleep(0.5)
             self.assertNotIn("About Bafík", screen.visible_titles(), "Escape did not reach About")

@@ -5,10 +5,9 @@ import os
 import subprocess
 import sys
 import tempfile
-import time
 import unittest
 
-from desktop import desktop
+from desktop import desktop, wait_for
 
 BUILD = os.environ["BAFIK_BUILD_DIR"]
 
@@ -32,9 +31,7 @@ class TheMenuEntry(unittest.TestCase):
             self.assertEqual(len(found), 1, "the installed program is not what runs")
             screen.keys(window, "ctrl+k")
             screen.keys(screen.find_window("Koniec?"), "Return")
-            deadline = time.monotonic() + 10
-            while os.path.exists(f"/proc/{found[0]}") and time.monotonic() < deadline:
-                time.sleep(0.1)
+            wait_for(lambda: not os.path.exists(f"/proc/{found[0]}"), timeout=10)
             self.assertFalse(os.path.exists(f"/proc/{found[0]}"), "Áno did not end the game")
 
 

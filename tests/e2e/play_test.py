@@ -6,25 +6,12 @@ import sys
 import time
 import unittest
 
-from desktop import CLIENT, desktop, find_colour_blob, program
+from desktop import CLIENT, desktop, program, wait_for_face
 
 EXECUTABLE = os.environ["BAFIK_EXECUTABLE"]
-YELLOW, CYAN = (255, 255, 0), (0, 255, 255)
 
 
 class AGameOnTheDesktop(unittest.TestCase):
-    def find_face(self, screen, window, menu_bar, timeout=5.0):
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            shot = screen.screenshot(window)
-            # The face comes up only below the labels and above the bottom strip.
-            face = find_colour_blob(shot, {YELLOW, CYAN},
-                                    (0, menu_bar + 100, CLIENT[0], menu_bar + 240))
-            if face:
-                return face
-            time.sleep(0.05)
-        self.fail("no face came up")
-
     def test_a_game_at_hard_ends_with_the_notice_when_the_face_is_missed(self):
         with desktop() as screen, program(screen, EXECUTABLE) as game:
             window = screen.find_window("Bafík")
@@ -33,7 +20,7 @@ class AGameOnTheDesktop(unittest.TestCase):
 
             screen.click(window, 20, menu_bar // 2)
             screen.keys(window, "r", "k")
-            x, y = self.find_face(screen, window, menu_bar)
+            x, y = wait_for_face(screen, window, menu_bar)
             screen.click(window, x, y)
 
             # From the first hit on, a miss of 700 ms ends the game.

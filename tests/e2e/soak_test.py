@@ -13,8 +13,8 @@ import tempfile
 import time
 import unittest
 
-from desktop import (CLIENT, accessibility_env, accessible_labels, desktop, find_colour_blob,
-                     program, resident_kib)
+from desktop import (CLIENT, accessibility_env, accessible_labels, desktop, face_in, program,
+                     resident_kib)
 
 EXECUTABLE = os.environ["BAFIK_EXECUTABLE"]
 SECONDS = float(os.environ.get("BAFIK_SOAK_SECONDS", "150"))
@@ -74,9 +74,7 @@ class Soak(unittest.TestCase):
                 # A notice stands over the window's middle: a click meant for the window would
                 # land on it and answer it, the quit question with Áno too.
                 if choice < 0.35:
-                    shot = screen.screenshot(window)
-                    face = find_colour_blob(shot, {(255, 255, 0), (0, 255, 255)},
-                                            (0, bar + 100, CLIENT[0], bar + 240))
+                    face = face_in(screen.screenshot(window), bar)
                     if face and not open_notices():
                         screen.click(window, *face)
                 elif choice < 0.55:

@@ -21,7 +21,7 @@ import Xlib.error
 from Xlib import X
 from Xlib.display import Display
 
-from desktop import start_xvfb
+from desktop import kill_unless_ended, start_xvfb, wait_for
 
 OUTPUT = (1000, 700)
 # Qt's own title bar, where the desktop draws none.
@@ -79,11 +79,8 @@ class WaylandDesktop:
         return self.log.read().decode(errors="replace")[-2000:]
 
     def wait_until_up(self):
-        deadline = time.monotonic() + 30
-        while not self.ready():
-            if time.monotonic() > deadline or self.compositor.poll() is not None:
-                raise RuntimeError(f"{self.name} did not come up: {self.log_tail()}")
-            time.sleep(0.1)
+        if not wait_for(self.ready, timeout=30, running=self.compositor):
+            raise RuntimeError(f"{self.name} did not come up: {self.log_tail()}")
         # A compositor takes the pointer's first entry into its window as where it is; until
         # the pointer has left and come back, clicks land elsewhere.
         self.xdotool("mousemove", str(OUTPUT[0] + 10), str(OUTPUT[1] + 10))
@@ -343,9 +340,7 @@ def wayland_program(screen, executable, extra_env=None):
     try:
         yield process
     finally:
-        if process.poll() is None:
-            process.kill()
-        process.wait(timeout=10)
+        kill_unless_ended(process)
         log.close()
 
 

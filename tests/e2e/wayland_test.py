@@ -11,11 +11,11 @@ import os
 import subprocess
 import sys
 import tempfile
-import time
 import unittest
 from contextlib import ExitStack
 
-from desktop import CLIENT, accessibility_env, accessible_nodes, find_colour_blob, wait_for
+from desktop import (CLIENT, accessibility_env, accessible_nodes, find_colour_blob,
+                     kill_unless_ended, wait_for)
 from wayland import QT_TITLE_BAR, Sway, protocol_errors, requests, wayland_desktop, wayland_program
 
 EXECUTABLE = os.environ["BAFIK_EXECUTABLE"]
@@ -118,9 +118,8 @@ class OnWayland(unittest.TestCase):
 
     def start_program(self, locate=True):
         """The program afresh on the same desktop, the one before killed if it still runs."""
-        if self.game is not None and self.game.poll() is None:
-            self.game.kill()
-            self.game.wait(timeout=10)
+        if self.game is not None:
+            kill_unless_ended(self.game)
         env = accessibility_env()
         # Under the sanitizers: Qt 6.4's Wayland plugin leaves 848 bytes at exit, a bare QWidget
         # as much as the game; the game's own leaks are looked for on X11 and offscreen.
@@ -310,16 +309,13 @@ class OnWayland(unittest.TestCase):
                 self.assertAlive(f"{button} of {title} after {name}")
 
     def find_face(self):
-        deadline = time.monotonic() + 5
-        while time.monotonic() < deadline:
-            x, y = self.origin
-            # The face comes up only below the labels and above the bottom strip.
-            face = find_colour_blob(self.screen.screenshot(), {YELLOW, CYAN},
-                                    (x, y + 120, x + CLIENT[0], y + 255))
-            if face:
-                return face
-            time.sleep(0.05)
-        self.fail(f"no face came up (screen: {self.seen('no face')})")
+        x, y = self.origin
+        # The face comes up only below the labels and above the bottom strip.
+        face = wait_for(lambda: find_colour_blob(self.screen.screenshot(), {YELLOW, CYAN},
+                                                 (x, y + 120, x + CLIENT[0], y + 255)),
+                        timeout=5, interval=0.05)
+        self.assertSeen(face, "no face came up", "no face")
+        return face
 
     def play(self, hits):
         """A game at Ľahká from the menu, by mouse and keyboard: this many hits, then a miss."""

@@ -15,13 +15,12 @@ from datetime import datetime
 
 from texts_on_screen import (about_labels, about_line_rows, about_pictures, design_width,
                              game_labels, game_line_pixels, ink_columns)
-from wine_desktop import (CLIENT, Timing, desktop, find_colour_blob, wait_for, wait_for_exit,
-                          wait_until_drawn, wine)
+from wine_desktop import (CLIENT, Timing, desktop, kill_unless_ended, wait_for, wait_for_exit,
+                          wait_for_face, wait_until_drawn, wine)
 
 PROGRAM = os.path.join(os.environ["BAFIK_WINDOWS_FOLDER"], "bafik.exe")
 PREFIX = os.environ["BAFIK_WINE_DESKTOP_PREFIX"]
 MARKER = os.environ["BAFIK_MARKER_PROGRAM"]
-YELLOW, CYAN = (255, 255, 0), (0, 255, 255)
 MSINFO = r"HKLM\SOFTWARE\Microsoft\Shared Tools\MSINFO"
 MSINFO_FOLDER = r"HKLM\SOFTWARE\Microsoft\Shared Tools Location"
 ABOUT_CLIENT = (339, 216)
@@ -54,21 +53,7 @@ class PlayedUnderWine(OnWineDesktop):
         self.menu_bar = height - CLIENT[1]
 
     def tearDown(self):
-        if self.game.poll() is None:
-            self.game.kill()
-        self.game.wait(timeout=20)
-
-    def find_face(self, timeout=5.0):
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            shot = self.screen.screenshot(self.window)
-            # The face comes up only below the labels and above the bottom strip.
-            face = find_colour_blob(shot, {YELLOW, CYAN},
-                                    (0, self.menu_bar + 100, CLIENT[0], self.menu_bar + 240))
-            if face:
-                return face
-            time.sleep(0.05)
-        self.fail("no face came up")
+        kill_unless_ended(self.game, timeout=20)
 
     def open_about(self):
         # O hre is the second menu of the bar; About is its item with the mnemonic A.
@@ -93,7 +78,7 @@ class PlayedUnderWine(OnWineDesktop):
         for _ in range(3):
             # Alt reaches the menu bar, Down opens Hra, r its Nová hra and k Ťažká.
             self.screen.keys(self.window, "alt", "Down", "r", "k")
-            x, y = self.find_face()
+            x, y = wait_for_face(self.screen, self.window, self.menu_bar)
             self.screen.run("xdotool", "mousemove", "--window", self.window, str(x), str(y))
             hit = timing.click()
             shown, notice = timing.wait_for_title("Prehral si")
@@ -123,10 +108,8 @@ class PlayedUnderWine(OnWineDesktop):
         try:
             about = self.open_about()
             self.screen.keys(about, "alt+s")
-            deadline = time.monotonic() + 15
-            while not os.path.exists(ran) and time.monotonic() < deadline:
-                time.sleep(0.1)
-            self.assertTrue(os.path.exists(ran), "the tool the registry names did not start")
+            self.assertTrue(wait_for(lambda: os.path.exists(ran), timeout=15),
+                            "the tool the registry names did not start")
         finally:
             self.wine.delete_key(MSINFO)
 
@@ -168,8 +151,7 @@ class TextsWholeUnderWine(OnWineDesktop):
             _, height = self.screen.client_size(window)
             yield window, height - round(CLIENT[1] * float(scale))
         finally:
-            game.kill()
-            game.wait(timeout=20)
+            kill_unless_ended(game, timeout=20)
             wait_for(lambda: "Bafík" not in self.screen.visible_titles(), timeout=20)
 
     def about_client(self, window, menu_bar, scale):

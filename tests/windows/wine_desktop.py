@@ -9,10 +9,12 @@ from contextlib import contextmanager
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 # Those of the Linux tests.
-from desktop import CLIENT, desktop, find_colour_blob, wait_for  # noqa: E402
+from desktop import (CLIENT, desktop, find_colour_blob, kill_unless_ended, wait_for,  # noqa: E402
+                     wait_for_face)
+from desktop import wait_for_exit as _wait_for_exit  # noqa: E402
 
-__all__ = ["CLIENT", "desktop", "find_colour_blob", "wait_for", "wine", "Wine", "Timing",
-           "wait_for_exit", "wait_until_drawn"]
+__all__ = ["CLIENT", "desktop", "find_colour_blob", "kill_unless_ended", "wait_for",
+           "wait_for_face", "wine", "Wine", "Timing", "wait_for_exit", "wait_until_drawn"]
 
 
 class Wine:
@@ -69,20 +71,15 @@ def wine(screen, prefix):
 def wait_until_drawn(screen, window, timeout=60.0):
     """Until the game window shows its labels' yellow frames. Wine maps the window before the
     program takes keys, and a key pressed in between is lost."""
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
+    def drawn():
         shot = screen.screenshot(window)
-        if find_colour_blob(shot, {(255, 255, 0)}, (0, 0) + shot.size):
-            return
-        time.sleep(0.2)
-    raise AssertionError(f"the window was not drawn within {timeout} s")
+        return find_colour_blob(shot, {(255, 255, 0)}, (0, 0) + shot.size)
+    wait_for(drawn, timeout, interval=0.2, message=f"the window was not drawn within {timeout} s")
 
 
 def wait_for_exit(process, timeout=20):
-    try:
-        return process.wait(timeout=timeout)
-    except subprocess.TimeoutExpired:
-        return None
+    """As on Linux, but Wine is slower to end a program: twice the time."""
+    return _wait_for_exit(process, timeout)
 
 
 class Timing:
@@ -111,8 +108,8 @@ class Timing:
         """The moment a managed window with this title is first seen, and its id, as xdotool
         spells it."""
         from Xlib.error import BadWindow
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
+
+        def seen():
             listed = self.root.get_full_property(self.client_list, 0)
             for window in listed.value if listed else []:
                 try:
@@ -122,5 +119,6 @@ class Timing:
                     continue
                 if name and name.value.decode("utf-8", "replace") == title:
                     return time.monotonic(), str(window)
-            time.sleep(0.001)
-        raise AssertionError(f"no window titled {title!r} within {timeout} s")
+            return None
+        return wait_for(seen, timeout, interval=0.001,
+                        message=f"no window titled {title!r} within {timeout} s")
