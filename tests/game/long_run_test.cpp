@@ -79,6 +79,24 @@ TEST_F(LongRun, TwoDaysOfRandomPlayKeepTheStateTable)
     int hits = 0;
     int games = 0;
     int best = 0;
+    // Time alone changes nothing but the countdown running out, which ends the game with its
+    // notice and keeps its score; it may run out in any wait, the short one between two inputs
+    // too.
+    const auto wait = [&](int milliseconds) {
+        const State before = state();
+        const int score = game.state().skore;
+        window.advance(milliseconds);
+        const State after = state();
+        if (before == State::Running && after == State::Idle) {
+            ASSERT_FALSE(window.notices.empty());
+            EXPECT_EQ(window.notices.back().title, "Prehral si");
+            EXPECT_EQ(game.state().skore, score);
+            best = std::max(best, score);
+            ++games;
+        } else {
+            EXPECT_EQ(after, before);
+        }
+    };
     while (window.now() < twoDays && !HasFailure()) {
         const State before = state();
         const int score = game.state().skore;
@@ -117,24 +135,13 @@ TEST_F(LongRun, TwoDaysOfRandomPlayKeepTheStateTable)
             game.unload();
             EXPECT_EQ(state(), before);
         } else {
-            window.advance(std::uniform_int_distribution<int>(1, 1500)(player));
-            const State after = state();
-            if (before == State::Running && after == State::Idle) {
-                // The countdown ran out: the game ends with its notice and keeps its score.
-                ASSERT_FALSE(window.notices.empty());
-                EXPECT_EQ(window.notices.back().title, "Prehral si");
-                EXPECT_EQ(game.state().skore, score);
-                best = std::max(best, score);
-                ++games;
-            } else {
-                EXPECT_EQ(after, before);
-            }
+            wait(std::uniform_int_distribution<int>(1, 1500)(player));
         }
         EXPECT_EQ(game.state().najSkore, best);
         expectScoreShown();
         window.notices.clear();
         // No two inputs of a person come within the same few milliseconds.
-        window.advance(std::uniform_int_distribution<int>(5, 60)(player));
+        wait(std::uniform_int_distribution<int>(5, 60)(player));
     }
     EXPECT_GT(hits, 10000);
     EXPECT_GT(games, 1000);
