@@ -45,11 +45,12 @@ class MeasuredOperations : public ui::GameWindowOperations {
 public:
     using ui::GameWindowOperations::GameWindowOperations;
 
-    game::NoticeButton showNotice(const game::Notice&) override
+    void showNotice(const game::Notice& /*notice*/, game::NoticeAnswered answered) override
     {
         if (onNotice)
             onNotice();
-        return game::NoticeButton::Ok;
+        if (answered)
+            answered(game::NoticeButton::Ok);
     }
 
     std::function<void()> onNotice;

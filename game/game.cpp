@@ -27,8 +27,8 @@ void Game::click(Control control)
     case Control::lblPauza: prepniPauzu(false); break;
     case Control::mnuKoniec: mnuKoniecClick(); break;
     case Control::mnuPravidla: mnuPravidlaClick(); break;
-    case Control::Label6: window_.showNotice(creditsNotice()); break;
-    case Control::Label7: window_.showNotice(webNotice()); break;
+    case Control::Label6: window_.showNotice(creditsNotice(), {}); break;
+    case Control::Label7: window_.showNotice(webNotice(), {}); break;
     case Control::mnuAbout: window_.showAbout(); break;
     default: break;
     }

@@ -39,6 +39,8 @@ private:
     void timer1Timer();
     void bafoClick();
     void timer2Timer();
+    // Once the game-over notice is answered.
+    void endGame(bool beaten);
     void label5MouseMove();
     void prepniPauzu(bool withRemark);
 

@@ -9,21 +9,26 @@ namespace game {
 // After a Yes nothing else runs: no close request, so the question is not asked twice.
 void Game::mnuKoniecClick()
 {
-    if (window_.showNotice(quitQuestion()) == NoticeButton::Yes)
-        window_.endProgram();
+    window_.showNotice(quitQuestion(), [this](NoticeButton answer) {
+        if (answer == NoticeButton::Yes)
+            window_.endProgram();
+    });
 }
 
 // A Yes lets only the game window close; an open About dialog stays until it is closed too.
 void Game::unload()
 {
-    if (window_.showNotice(quitQuestion()) != NoticeButton::Yes)
-        window_.refuseClose();
+    window_.showNotice(quitQuestion(), [this](NoticeButton answer) {
+        if (answer != NoticeButton::Yes)
+            window_.refuseClose();
+    });
 }
 
+// The second notice once the first is answered.
 void Game::mnuPravidlaClick()
 {
-    window_.showNotice(firstRulesNotice());
-    window_.showNotice(secondRulesNotice());
+    window_.showNotice(firstRulesNotice(),
+                       [this](NoticeButton) { window_.showNotice(secondRulesNotice(), {}); });
 }
 
 } // namespace game

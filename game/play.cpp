@@ -108,15 +108,18 @@ void Game::timer2Timer()
     window_.setTimerEnabled(Timer::Timer2, false);
     const bool beaten = state_.skore > state_.najSkore;
     const std::string score = joined("Nestihol si trafiť bafo! Získal si skóre: ", state_.skore);
+    const std::string text = beaten ? score + " a prekonal si tým najlepšie skóre."
+                                    : score + ", ale neprekonal si najlepšie skóre.";
+    window_.showNotice({text, "Prehral si", NoticeKind::Information},
+                       [this, beaten](NoticeButton) { endGame(beaten); });
+}
+
+void Game::endGame(bool beaten)
+{
     if (beaten) {
-        window_.showNotice(
-            {score + " a prekonal si tým najlepšie skóre.", "Prehral si", NoticeKind::Information});
         state_.najSkore = state_.skore;
         window_.setCaption(Control::Label2, joined("Naj skóre: ", state_.najSkore));
         window_.setCaption(Control::Label5, joined("Na obt: ", state_.obtiaznost));
-    } else {
-        window_.showNotice({score + ", ale neprekonal si najlepšie skóre.", "Prehral si",
-                            NoticeKind::Information});
     }
     window_.setCaption(Control::lblInfo, std::string(closingRemarks.at(draw(5, 0))));
     window_.setCaption(Control::Label8, std::string(noDifficulty));

@@ -6,9 +6,13 @@
 #include "controls.h"
 #include "notice.h"
 
+#include <functional>
 #include <string>
 
 namespace game {
+
+// What follows a notice: it gets the player's answer.
+using NoticeAnswered = std::function<void(NoticeButton)>;
 
 // Positions are whole twips (1/1440 inch) from the top-left corner of the client area;
 // texts are UTF-8.
@@ -36,10 +40,13 @@ public:
     virtual bool isTimerEnabled(Timer timer) const = 0;
     virtual void setTimerInterval(Timer timer, int milliseconds) = 0;
 
-    // Modal: returns once the player has answered.
-    virtual NoticeButton showNotice(const Notice& notice) = 0;
+    // Modal: until the player answers, no other input reaches the game, while its timers go on.
+    // The answer goes to answered, which the handler that showed the notice goes on in (empty:
+    // nothing follows); a front end that can wait in the handler answers before it returns.
+    virtual void showNotice(const Notice& notice, NoticeAnswered answered) = 0;
 
-    // Inside the handling of a close request: the game window stays open.
+    // Inside the handling of a close request (also in the answer to a notice it showed, where
+    // that comes before the handling ends): the game window stays open.
     virtual void refuseClose() = 0;
     // Every window closes at once, and no close request is raised for any of them.
     virtual void endProgram() = 0;

@@ -143,10 +143,16 @@ void GameWindowOperations::setTimerInterval(game::Timer timer, int milliseconds)
     window_.timer(timer).setInterval(milliseconds);
 }
 
-game::NoticeButton GameWindowOperations::showNotice(const game::Notice& notice)
+// The message box waits in its own event loop, so the handler goes on as soon as it returns.
+void GameWindowOperations::showNotice(const game::Notice& notice, game::NoticeAnswered answered)
 {
-    InputGate::WaitingNotice waiting(window_.input());
-    return ui::showNotice(&window_, notice, [&waiting] { waiting.answered(); });
+    game::NoticeButton answer{};
+    {
+        InputGate::WaitingNotice waiting(window_.input());
+        answer = ui::showNotice(&window_, notice, [&waiting] { waiting.answered(); });
+    }
+    if (answered)
+        answered(answer);
 }
 
 void GameWindowOperations::refuseClose() { window_.refuseClose(); }

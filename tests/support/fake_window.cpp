@@ -184,12 +184,36 @@ void FakeWindow::setTimerInterval(Timer timer, int milliseconds)
     schedule(state);
 }
 
-game::NoticeButton FakeWindow::showNotice(const game::Notice& notice)
+void FakeWindow::showNotice(const game::Notice& notice, game::NoticeAnswered answered)
 {
     record("notice " + notice.title);
     notices.push_back(notice);
     if (whileNoticeOpen)
         whileNoticeOpen();
+    if (holdsNotices) {
+        held_.emplace_back(notice, std::move(answered));
+        return;
+    }
+    const game::NoticeButton answer = answerTo(notice);
+    if (answered)
+        answered(answer);
+}
+
+bool FakeWindow::answerHeldNotice()
+{
+    if (held_.empty())
+        return false;
+    auto [notice, answered] = std::move(held_.front());
+    held_.pop_front();
+    record("answer " + notice.title);
+    const game::NoticeButton answer = answerTo(notice);
+    if (answered)
+        answered(answer);
+    return true;
+}
+
+game::NoticeButton FakeWindow::answerTo(const game::Notice& notice)
+{
     if (notice.kind != game::NoticeKind::Question)
         return game::NoticeButton::Ok;
     if (answers.empty()) {

@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace testing_support {
@@ -46,6 +47,12 @@ public:
     std::deque<game::NoticeButton> answers;
     // Runs while a notice is open, as if the player were still thinking.
     std::function<void()> whileNoticeOpen;
+    // Each notice stays open, its answer held back, until the test answers it, as in a front
+    // end that cannot wait inside a handler; otherwise the answer comes before showNotice ends.
+    bool holdsNotices = false;
+    // Answers the notice that has been open longest, from the script; false when none is open.
+    bool answerHeldNotice();
+    std::size_t heldNotices() const { return held_.size(); }
 
     void setCaption(game::Control control, const std::string& text) override;
     void setToolTip(game::Control control, const std::string& text) override;
@@ -60,7 +67,7 @@ public:
     void setTimerEnabled(game::Timer timer, bool enabled) override;
     bool isTimerEnabled(game::Timer timer) const override;
     void setTimerInterval(game::Timer timer, int milliseconds) override;
-    game::NoticeButton showNotice(const game::Notice& notice) override;
+    void showNotice(const game::Notice& notice, game::NoticeAnswered answered) override;
     void refuseClose() override;
     void endProgram() override;
     void showAbout() override;
@@ -79,6 +86,8 @@ private:
     };
 
     void schedule(TimerState& timer);
+    // The player's answer: OK to information, the next scripted answer to a question.
+    game::NoticeButton answerTo(const game::Notice& notice);
     void record(const std::string& line);
 
     game::WindowEvents* events_ = nullptr;
@@ -93,6 +102,7 @@ private:
     std::map<game::Control, game::Control> pictures_;
     std::map<game::Timer, TimerState> timers_;
     std::vector<std::string> log_;
+    std::deque<std::pair<game::Notice, game::NoticeAnswered>> held_;
 };
 
 } // namespace testing_support

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -143,8 +144,12 @@ void Notices::theQuitQuestionAnswersToItsLetters()
         if (QWidget* box = QApplication::activeModalWidget())
             box->close();
     });
-    const game::NoticeButton answer = operations_->showNotice(game::quitQuestion());
-    QCOMPARE(answer, yes ? game::NoticeButton::Yes : game::NoticeButton::No);
+    // The answer comes before the call returns, as the game's handlers may need it there.
+    std::optional<game::NoticeButton> answer;
+    operations_->showNotice(game::quitQuestion(),
+                            [&answer](game::NoticeButton given) { answer = given; });
+    QVERIFY(answer);
+    QCOMPARE(*answer, yes ? game::NoticeButton::Yes : game::NoticeButton::No);
     captions.sort();
     QCOMPARE(captions, (QStringList{"&Nie", "&Áno"}));
 }
@@ -188,7 +193,7 @@ void Notices::theNoticesShowTheirIconsOnTheScreen()
         }
         box->done(0);
     });
-    operations_->showNotice(notice);
+    operations_->showNotice(notice, {});
     QVERIFY2(unlike.isEmpty(), qPrintable(unlike));
 }
 
@@ -215,7 +220,7 @@ void Notices::noButtonCarriesAnIcon()
         }
         QTest::keyClick(box, Qt::Key_Escape);
     });
-    operations_->showNotice({"Text", "Title", game::NoticeKind(kind)});
+    operations_->showNotice({"Text", "Title", game::NoticeKind(kind)}, {});
     QApplication::setStyle(style);
     QVERIFY(buttons > 0);
     QCOMPARE(withIcons, QStringList());
@@ -242,7 +247,7 @@ void Notices::whileANoticeWaitsNoInputReachesTheWindow()
         });
         QTest::keyClick(box, Qt::Key_Return);
     });
-    operations_->showNotice(game::creditsNotice());
+    operations_->showNotice(game::creditsNotice(), {});
     QTest::qWait(50);
     QCOMPARE(boxes, qsizetype(1));
     // Dropped, not kept for later: the player could not have reached the window.
@@ -255,7 +260,7 @@ void Notices::inputRightAfterTheAnswerWaitsForTheHandlerToFinish()
 {
     events_.onClick = [this](Control control) {
         if (control == Control::Label6)
-            operations_->showNotice(game::creditsNotice());
+            operations_->showNotice(game::creditsNotice(), {});
     };
     whenNoticeOpens(this, [&](QMessageBox* box) {
         answerNotice(box, {"OK"}, QStringLiteral("OK"));
@@ -273,7 +278,7 @@ void Notices::keptInputFindsItsItemLockedAndDoesNothing()
 {
     events_.onClick = [this](Control control) {
         if (control == Control::Label6) {
-            operations_->showNotice(game::creditsNotice());
+            operations_->showNotice(game::creditsNotice(), {});
             operations_->setEnabled(Control::mnuStart, false);
         }
     };
