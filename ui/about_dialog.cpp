@@ -1,12 +1,13 @@
 #include "about_dialog.h"
 
-#include "about_dialog_design.h"
+#include "look_on_qt.h"
 #include "notice_box.h"
 #include "picture_label.h"
 #include "pictures.h"
 #include "twips.h"
 #include "version.h"
 
+#include "about_design.h"
 #include "system_info.h"
 
 #include <QFrame>
@@ -18,6 +19,9 @@
 namespace ui {
 
 namespace {
+
+using game::AboutFont;
+namespace about = game::about;
 
 QFont aboutFont(AboutFont kind, const QFont& dialogFont)
 {
@@ -56,7 +60,7 @@ QString spacedLines(const QString& text, const QFont& font)
 }
 
 // A picture box: the picture on white inside a sunken border.
-QLabel* pictureBox(const AboutPictureDesign& row, QWidget* parent)
+QLabel* pictureBox(const game::AboutPictureDesign& row, QWidget* parent)
 {
     auto* box = new PictureLabel(Picture(QString::fromUtf8(row.picture)), parent);
     box->setObjectName(QString::fromUtf8(row.name));
@@ -94,7 +98,7 @@ AboutDialog::AboutDialog(platform::Registry& registry, platform::ProgramFiles& f
     const QFont dialogFont = aboutFont(AboutFont::Regular, font());
     setFont(dialogFont);
 
-    for (const AboutLabelDesign& row : about::labels()) {
+    for (const game::AboutLabelDesign& row : about::labels()) {
         auto* label = new QLabel(this);
         label->setObjectName(QString::fromUtf8(row.name));
         label->setGeometry(toPixels(row.left, row.top, row.width, row.height));
@@ -106,15 +110,15 @@ AboutDialog::AboutDialog(platform::Registry& registry, platform::ProgramFiles& f
         }
         if (row.colour) {
             QPalette palette = label->palette();
-            palette.setColor(QPalette::WindowText, *row.colour);
+            palette.setColor(QPalette::WindowText, qtColour(*row.colour));
             label->setPalette(palette);
         }
         label->setAlignment((row.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
         label->setWordWrap(row.wraps);
     }
-    for (const AboutPictureDesign& row : about::pictures())
+    for (const game::AboutPictureDesign& row : about::pictures())
         pictureBox(row, this);
-    for (const AboutButtonDesign& row : about::buttons()) {
+    for (const game::AboutButtonDesign& row : about::buttons()) {
         auto* button = new QPushButton(QString::fromUtf8(row.caption), this);
         button->setObjectName(QString::fromUtf8(row.name));
         button->setGeometry(toPixels(row.left, row.top, row.width, row.height));
@@ -132,8 +136,8 @@ void AboutDialog::paintEvent(QPaintEvent* event)
 {
     QDialog::paintEvent(event);
     QPainter painter(this);
-    for (const AboutLineDesign& row : about::lines()) {
-        painter.setPen(QPen(row.colour, row.widthPixels, Qt::SolidLine, Qt::FlatCap));
+    for (const game::AboutLineDesign& row : about::lines()) {
+        painter.setPen(QPen(qtColour(row.colour), row.widthPixels, Qt::SolidLine, Qt::FlatCap));
         painter.drawLine(toPixels(QPoint(row.x1, row.y1)), toPixels(QPoint(row.x2, row.y2)));
     }
 }

@@ -2,8 +2,8 @@
 
 #include "caption_label.h"
 #include "game_timer.h"
-#include "game_window_look.h"
 #include "line_widget.h"
+#include "look_on_qt.h"
 #include "menus.h"
 #include "picture.h"
 #include "picture_box.h"
@@ -12,6 +12,7 @@
 #include "twips.h"
 
 #include "window_design.h"
+#include "window_look.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -23,6 +24,7 @@
 namespace ui {
 
 using game::Control;
+namespace look = game::look;
 
 GameWindow::GameWindow()
 {
@@ -57,16 +59,16 @@ void GameWindow::setEvents(game::WindowEvents& events) { events_ = &events; }
 void GameWindow::buildLabels()
 {
     for (const game::LabelDesign& row : game::design::labels()) {
-        const LabelLook& look = look::label(row.name);
+        const game::LabelLook& look = look::label(row.name);
         auto* label = new CaptionLabel(playfield_);
         label->setObjectName(QString::fromUtf8(game::name(row.name)));
         label->setGeometry(toPixels(row.left, row.top, row.width, row.height));
         label->setText(QString::fromUtf8(row.caption));
         label->setFont(tahoma(look.fontPixels, true));
         QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, look.colour);
+        palette.setColor(QPalette::WindowText, qtColour(look.colour));
         label->setPalette(palette);
-        label->setAlignment(look.alignment);
+        label->setAlignment(qtAlignment(look.alignment));
         if (look.border) {
             label->setFrameStyle(QFrame::Box | QFrame::Plain);
             label->setLineWidth(1);
@@ -87,7 +89,7 @@ void GameWindow::buildLabels()
 void GameWindow::buildPictures()
 {
     for (const game::PictureDesign& row : game::design::pictures()) {
-        const PictureLook& look = look::picture(row.name);
+        const game::PictureLook& look = look::picture(row.name);
         auto* box = new PictureBox(playfield_);
         box->setObjectName(QString::fromUtf8(game::name(row.name)));
         box->setGeometry(toPixels(row.left, row.top, row.width, row.height));
@@ -105,7 +107,8 @@ void GameWindow::buildLines()
 {
     for (const game::LineDesign& row : game::design::lines()) {
         const QLine line(toPixels(QPoint(row.x1, row.y1)), toPixels(QPoint(row.x2, row.y2)));
-        auto* widget = new LineWidget(line, look::lineWidthPixels, look::lineColour, playfield_);
+        auto* widget =
+            new LineWidget(line, look::lineWidthPixels, qtColour(look::lineColour), playfield_);
         widget->setObjectName(QString::fromUtf8(game::name(row.name)));
         addControl(row.name, widget);
     }

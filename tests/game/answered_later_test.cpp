@@ -117,12 +117,13 @@ TEST_P(LeavingAnsweredLater, TheQuestionsAnswerDecidesOnlyWhenItComes)
     EXPECT_EQ(window.closeRefused, leaving.closeRefused);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, LeavingAnsweredLater,
-    ::testing::Values(Leaving{"KoniecYes", false, NoticeButton::Yes, 1, false},
-                      Leaving{"KoniecNo", false, NoticeButton::No, 0, false},
-                      Leaving{"CloseYes", true, NoticeButton::Yes, 0, false},
-                      Leaving{"CloseNo", true, NoticeButton::No, 0, true}),
-    [](const ::testing::TestParamInfo<Leaving>& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Answers, LeavingAnsweredLater,
+                         ::testing::Values(Leaving{"KoniecYes", false, NoticeButton::Yes, 1, false},
+                                           Leaving{"KoniecNo", false, NoticeButton::No, 0, false},
+                                           Leaving{"CloseYes", true, NoticeButton::Yes, 0, false},
+                                           Leaving{"CloseNo", true, NoticeButton::No, 0, true}),
+                         [](const ::testing::TestParamInfo<Leaving>& row) {
+                             return std::string(row.param.name);
+                         });
 
 } // namespace

@@ -1,5 +1,5 @@
 """Where each label's text lies on a screenshot, read against the boxes of the design tables
-(game/window_design.cpp, ui/game_window_look.cpp, ui/about_dialog_design.cpp), and how wide the
+(game/window_design.cpp, game/window_look.cpp, game/about_design.cpp), and how wide the
 free Tahoma that Wine brings sets a text at its design widths."""
 
 import os
@@ -41,7 +41,7 @@ class Box:
 def about_labels():
     rows = re.findall(r'AboutLabelDesign\{"(\w+)",\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+),\s*'
                       r'((?:"[^"]*"\s*)+|nullptr),\s*AboutFont::(\w+),\s*[^,]+,\s*(\w+),\s*(\w+)\}',
-                      _read("ui", "about_dialog_design.cpp"))
+                      _read("game", "about_design.cpp"))
     return [Box(name, *map(int, place), text=_text(text), bold=font in ("Title", "Bold"),
                 pixels=29 if font == "Title" else 11, centred=centred == "true",
                 wraps=wraps == "true")
@@ -51,22 +51,22 @@ def about_labels():
 def about_pictures():
     """The boxes of About's two pictures, whose sunken borders lie across the title's box."""
     rows = re.findall(r'AboutPictureDesign\{"(\w+)",\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)',
-                      _read("ui", "about_dialog_design.cpp"))
+                      _read("game", "about_design.cpp"))
     return [Box(name, *map(int, place)) for name, *place in rows]
 
 
 def about_line_rows():
     """The rows of the etched separator, in pixels at a scale of one."""
     rows = re.findall(r"AboutLineDesign\{\d+,\s*(\d+),\s*\d+,\s*(\d+),\s*(\d+)",
-                      _read("ui", "about_dialog_design.cpp"))
+                      _read("game", "about_design.cpp"))
     return [(_pixels(int(y1)), _pixels(int(y2)) + int(width)) for y1, y2, width in rows]
 
 
 def game_labels():
     """The game window's shown labels with their colour and frame."""
-    look = _read("ui", "game_window_look.cpp")
+    look = _read("game", "window_look.cpp")
     colours = {name: tuple(map(int, rgb)) for name, *rgb in
-               re.findall(r"const QColor (\w+)\{(\d+), (\d+), (\d+)\}", look)}
+               re.findall(r"constexpr Colour (\w+)\{(\d+), (\d+), (\d+)\}", look)}
     rows = re.findall(r"LabelLook\{Control::(\w+),\s*(\w+),\s*\d+,\s*(\w+),\s*(\w+)", look)
     looks = {name: (colours[colour], border == "true", alignment)
              for name, colour, border, alignment in rows}

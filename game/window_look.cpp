@@ -1,23 +1,21 @@
-#include "game_window_look.h"
-
-#include <QtGlobal>
+#include "window_look.h"
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
+#include <cstdlib>
 
-namespace ui::look {
+namespace game::look {
 
 namespace {
 
-using game::Control;
+constexpr Colour red{255, 0, 0};
+constexpr Colour darkRed{192, 0, 0};
+constexpr Colour yellow{255, 255, 0};
+constexpr Colour white{255, 255, 255};
 
-const QColor red{255, 0, 0};
-const QColor darkRed{192, 0, 0};
-const QColor yellow{255, 255, 0};
-const QColor white{255, 255, 255};
-
-constexpr Qt::Alignment left = Qt::AlignLeft | Qt::AlignTop;
-constexpr Qt::Alignment centre = Qt::AlignHCenter | Qt::AlignTop;
+constexpr Alignment left = Alignment::Left;
+constexpr Alignment centre = Alignment::Centre;
 
 // Font sizes are pixels at 96 dpi (9.75 pt = 13 px, 24 pt = 32 px, 8.25 pt = 11 px), so the layout
 // holds at any screen resolution.
@@ -49,8 +47,10 @@ template <typename Rows> const auto& find(const Rows& rows, Control name, const 
 {
     const auto found = std::find_if(rows.begin(), rows.end(),
                                     [name](const auto& row) { return row.name == name; });
-    if (found == rows.end())
-        qFatal("the game window has no look for the %s %s", kind, game::name(name));
+    if (found == rows.end()) {
+        std::fprintf(stderr, "the game window has no look for the %s %s\n", kind, game::name(name));
+        std::abort();
+    }
     return *found;
 }
 
@@ -60,4 +60,4 @@ const LabelLook& label(Control name) { return find(labelRows, name, "label"); }
 
 const PictureLook& picture(Control name) { return find(pictureRows, name, "picture"); }
 
-} // namespace ui::look
+} // namespace game::look

@@ -1,13 +1,13 @@
-#include "about_dialog_design.h"
+#include "about_design.h"
 
 #include <array>
 
-namespace ui::about {
+namespace game::about {
 
 namespace {
 
-const QColor orange{255, 128, 0};
-const QColor black{0, 0, 0};
+constexpr Colour orange{255, 128, 0};
+constexpr Colour black{0, 0, 0};
 constexpr auto none = std::nullopt;
 
 const std::array labelRows{
@@ -49,8 +49,8 @@ const std::array buttonRows{
 };
 
 const std::array lineRows{
-    AboutLineDesign{120, 1920, 4920, 1920, 2, QColor(224, 224, 224)},
-    AboutLineDesign{120, 1906, 4920, 1907, 1, QColor(128, 128, 128)},
+    AboutLineDesign{120, 1920, 4920, 1920, 2, Colour{224, 224, 224}},
+    AboutLineDesign{120, 1906, 4920, 1907, 1, Colour{128, 128, 128}},
 };
 
 } // namespace
@@ -60,4 +60,4 @@ std::span<const AboutPictureDesign> pictures() { return pictureRows; }
 std::span<const AboutButtonDesign> buttons() { return buttonRows; }
 std::span<const AboutLineDesign> lines() { return lineRows; }
 
-} // namespace ui::about
+} // namespace game::about

@@ -1,12 +1,12 @@
-// The About dialog as designed: one row a control, in twips.
+// The About dialog as designed: one row a control, in twips, for every front end.
 #pragma once
 
-#include <QColor>
+#include "colour.h"
 
 #include <optional>
 #include <span>
 
-namespace ui {
+namespace game {
 
 enum class AboutFont {
     Title,        // Tahoma 29 px bold
@@ -23,7 +23,7 @@ struct AboutLabelDesign {
     int height;
     const char* text; // nullptr: filled when the dialog loads
     AboutFont font;
-    std::optional<QColor> colour;
+    std::optional<Colour> colour; // nothing: the dialog's own text colour
     bool centred;
     bool wraps;
 };
@@ -52,7 +52,7 @@ struct AboutLineDesign {
     int x2;
     int y2;
     int widthPixels;
-    QColor colour;
+    Colour colour;
 };
 
 namespace about {
@@ -71,4 +71,4 @@ std::span<const AboutLineDesign> lines();
 
 } // namespace about
 
-} // namespace ui
+} // namespace game
