@@ -45,7 +45,7 @@ class MeasuredOperations : public ui::GameWindowOperations {
 public:
     using ui::GameWindowOperations::GameWindowOperations;
 
-    void showNotice(const game::Notice& /*notice*/, game::NoticeAnswered answered) override
+    void showNotice(const game::Notice& /*notice*/, const game::NoticeAnswered& answered) override
     {
         if (onNotice)
             onNotice();

@@ -43,7 +43,7 @@ public:
     // Modal: until the player answers, no other input reaches the game, while its timers go on.
     // The answer goes to answered, which the handler that showed the notice goes on in (empty:
     // nothing follows); a front end that can wait in the handler answers before it returns.
-    virtual void showNotice(const Notice& notice, NoticeAnswered answered) = 0;
+    virtual void showNotice(const Notice& notice, const NoticeAnswered& answered) = 0;
 
     // Inside the handling of a close request (also in the answer to a notice it showed, where
     // that comes before the handling ends): the game window stays open.

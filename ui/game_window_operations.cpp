@@ -144,7 +144,8 @@ void GameWindowOperations::setTimerInterval(game::Timer timer, int milliseconds)
 }
 
 // The message box waits in its own event loop, so the handler goes on as soon as it returns.
-void GameWindowOperations::showNotice(const game::Notice& notice, game::NoticeAnswered answered)
+void GameWindowOperations::showNotice(const game::Notice& notice,
+                                      const game::NoticeAnswered& answered)
 {
     game::NoticeButton answer{};
     {

@@ -184,14 +184,14 @@ void FakeWindow::setTimerInterval(Timer timer, int milliseconds)
     schedule(state);
 }
 
-void FakeWindow::showNotice(const game::Notice& notice, game::NoticeAnswered answered)
+void FakeWindow::showNotice(const game::Notice& notice, const game::NoticeAnswered& answered)
 {
     record("notice " + notice.title);
     notices.push_back(notice);
     if (whileNoticeOpen)
         whileNoticeOpen();
     if (holdsNotices) {
-        held_.emplace_back(notice, std::move(answered));
+        held_.emplace_back(notice, answered);
         return;
     }
     const game::NoticeButton answer = answerTo(notice);
