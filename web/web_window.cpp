@@ -94,7 +94,7 @@ WebWindow::~WebWindow()
         it = it->second.owner == this ? pending.erase(it) : std::next(it);
 }
 
-double WebWindow::moment() const { return ticking_ ? *ticking_ : clock_.call<double>("now"); }
+double WebWindow::moment() const { return clock_.call<double>("now"); }
 
 void WebWindow::schedule(TimerState& timer, double from)
 {
@@ -120,12 +120,10 @@ void WebWindow::runTimers()
         if (!next)
             break;
         const double at = next->due;
-        // Rescheduled before the tick, so that a new interval set inside the tick counts from it.
+        // Rescheduled before the tick, so that a new interval set inside the tick counts from then.
         schedule(*next, at + next->interval <= now ? now : at);
-        ticking_ = at;
         if (events_)
             events_->timer(nextName);
-        ticking_.reset();
     }
 }
 

@@ -31,9 +31,9 @@ public:
 
     void setEvents(game::WindowEvents& events) { events_ = &events; }
 
-    // Every tick due by the clock's now, in the order they fall due; a tick stands at the moment
-    // it was due. A timer that missed whole intervals (a page asleep in a background tab) ticks
-    // once and counts afresh from now, so that the clouds do not race to catch up.
+    // Every tick due by the clock's now, in the order they fall due, each keeping its timer's
+    // cadence. A timer that missed whole intervals (a page asleep in a background tab) ticks once
+    // and counts afresh from now, so that the clouds do not race to catch up.
     void runTimers();
     std::optional<double> nextTick() const;
     // Tells the page when to call runTimers next; after every call into the core.
@@ -71,14 +71,14 @@ private:
         long scheduled = 0;
     };
 
-    // Now on the page's clock, or inside a tick the moment the tick stands for.
+    // Now on the page's clock: a new interval set inside a tick that came late counts from when
+    // it was set, as the rule says.
     double moment() const;
     void schedule(TimerState& timer, double from);
 
     emscripten::val page_;
     emscripten::val clock_;
     game::WindowEvents* events_ = nullptr;
-    std::optional<double> ticking_;
     long schedules_ = 0;
     std::map<game::Control, bool> visible_;
     std::map<game::Control, bool> enabled_;
