@@ -36,7 +36,7 @@ game::Timer timer(const std::string& name)
 // to re-arm its timeout after a click that started the countdown.
 class WebGame {
 public:
-    WebGame(val page, val clock, val random)
+    WebGame(const val& page, const val& clock, val random)
         : window_(page, clock),
           clock_(clock),
           random_(std::move(random)),

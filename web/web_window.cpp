@@ -65,7 +65,7 @@ template <typename Map> auto stateOf(const Map& map, Control control)
 
 } // namespace
 
-WebWindow::WebWindow(val page, val clock) : page_(std::move(page)), clock_(std::move(clock))
+WebWindow::WebWindow(const val& page, const val& clock) : page_(page), clock_(clock)
 {
     for (const game::LabelDesign& row : game::design::labels()) {
         visible_[row.name] = row.visible;

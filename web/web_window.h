@@ -24,7 +24,7 @@ namespace web {
 class WebWindow final : public game::WindowOperations {
 public:
     // page: the window's operations; clock: now() for the timers.
-    WebWindow(emscripten::val page, emscripten::val clock);
+    WebWindow(const emscripten::val& page, const emscripten::val& clock);
     ~WebWindow() override;
     WebWindow(const WebWindow&) = delete;
     WebWindow& operator=(const WebWindow&) = delete;
