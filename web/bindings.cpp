@@ -1,5 +1,4 @@
-// The core's JS face: a game driven by the page's window, clock and random source, the answers
-// to its notices, and the designs.
+// The core's JS face: a game over the page's window, clock and random source, and the designs.
 #include "design_objects.h"
 #include "game.h"
 #include "js_error.h"

@@ -1,3 +1,5 @@
+// The designs and the look copied row by row into JS objects and arrays.
+
 #include "design_objects.h"
 
 #include "about_design.h"

@@ -1,5 +1,4 @@
-// The designs of the game window and of the About dialog as plain JS objects, for the page to
-// draw everything from.
+// The game window's and the About dialog's designs as plain JS objects, for the page to draw.
 #pragma once
 
 #include <emscripten/val.h>

@@ -1,3 +1,5 @@
+// Design names to the game's controls and timers, found from game::name alone.
+
 #include "names.h"
 
 #include <string_view>

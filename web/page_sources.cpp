@@ -1,3 +1,5 @@
+// The page's random draws, kept inside [0, 1) as single-precision floats.
+
 #include "page_sources.h"
 
 #include "js_error.h"

@@ -1,3 +1,5 @@
+// The page's window operations, the timers' rules on the page's clock, and the notices' answers.
+
 #include "web_window.h"
 
 #include "js_error.h"

@@ -1,5 +1,4 @@
-// The game window over a page's JS object: each change handed to the page, while what the game
-// reads back, its timers and the notices awaiting an answer are kept here.
+// The game window over a page's JS object, keeping what the game reads back, timers and notices.
 #pragma once
 
 #include "controls.h"

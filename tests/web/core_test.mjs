@@ -1,5 +1,4 @@
-// The core as the web page will load it, run under node: the window's operations, the timers as
-// a page drives them, the notices answered later, the random draws and the designs.
+// The core as the web page will load it, driven under node by a recording page in JS.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
