@@ -1,0 +1,88 @@
+// The game window over a page's JS object, keeping what the game reads back, timers and notices.
+#pragma once
+
+#include "controls.h"
+#include "window_events.h"
+#include "window_operations.h"
+
+#include <emscripten/val.h>
+
+#include <map>
+#include <optional>
+#include <string>
+
+namespace web {
+
+// The timers are kept here rather than in the page: their rules (a disabled timer enabled starts
+// a full interval afresh, enabling an enabled one changes nothing, an interval of 0 never fires,
+// a new interval counts from the moment it is set, also inside the timer's own tick) then stand in
+// C++ once, beside the state the game asks about (isTimerEnabled), and the page only wakes the
+// core when the earliest tick falls due: after every call into the core it is told that moment
+// through scheduleTimers(at), on the page clock's now() in milliseconds, or null when no timer
+// counts, and it answers with runTimers() once that moment has come.
+class WebWindow final : public game::WindowOperations {
+public:
+    // page: the window's operations; clock: now() for the timers.
+    WebWindow(const emscripten::val& page, const emscripten::val& clock);
+    ~WebWindow() override;
+    WebWindow(const WebWindow&) = delete;
+    WebWindow& operator=(const WebWindow&) = delete;
+
+    void setEvents(game::WindowEvents& events) { events_ = &events; }
+
+    // Every tick due by the clock's now, in the order they fall due, each keeping its timer's
+    // cadence. A timer that missed whole intervals (a page asleep in a background tab) ticks once
+    // and counts afresh from now, so that the clouds do not race to catch up.
+    void runTimers();
+    std::optional<double> nextTick() const;
+    // Tells the page when to call runTimers next; after every call into the core.
+    void settle();
+    // For the page's tools and the tests: {enabled, interval, due}, due null while not counting.
+    emscripten::val timerState(game::Timer timer) const;
+
+    // The answer to notice id, from the function the page was handed with it.
+    static void answerNotice(int id, const std::string& button);
+
+    void setCaption(game::Control control, const std::string& text) override;
+    void setToolTip(game::Control control, const std::string& text) override;
+    void setVisible(game::Control control, bool visible) override;
+    bool isVisible(game::Control control) const override;
+    void setEnabled(game::Control control, bool enabled) override;
+    bool isEnabled(game::Control control) const override;
+    void setLeft(game::Control control, int twips) override;
+    void setTop(game::Control control, int twips) override;
+    int left(game::Control control) const override;
+    void copyPicture(game::Control from, game::Control to) override;
+    void setTimerEnabled(game::Timer timer, bool enabled) override;
+    bool isTimerEnabled(game::Timer timer) const override;
+    void setTimerInterval(game::Timer timer, int milliseconds) override;
+    void showNotice(const game::Notice& notice, game::NoticeAnswered answered) override;
+    void refuseClose() override;
+    void endProgram() override;
+    void showAbout() override;
+
+private:
+    struct TimerState {
+        bool enabled = false;
+        int interval = 0;
+        double due = 0;
+        // Breaks ties between timers due at the same moment: the one scheduled first fires first.
+        long scheduled = 0;
+    };
+
+    // Now on the page's clock: a new interval set inside a tick that came late counts from when
+    // it was set, as the rule says.
+    double moment() const;
+    void schedule(TimerState& timer, double from);
+
+    emscripten::val page_;
+    emscripten::val clock_;
+    game::WindowEvents* events_ = nullptr;
+    long schedules_ = 0;
+    std::map<game::Control, bool> visible_;
+    std::map<game::Control, bool> enabled_;
+    std::map<game::Control, int> lefts_;
+    std::map<game::Timer, TimerState> timers_;
+};
+
+} // namespace web
