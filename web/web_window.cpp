@@ -215,10 +215,10 @@ void WebWindow::setTimerInterval(Timer timer, int milliseconds)
     schedule(state, moment());
 }
 
-void WebWindow::showNotice(const game::Notice& notice, game::NoticeAnswered answered)
+void WebWindow::showNotice(const game::Notice& notice, const game::NoticeAnswered& answered)
 {
     const int id = nextNoticeId++;
-    pendingNotices()[id] = PendingNotice{this, notice.kind, std::move(answered)};
+    pendingNotices()[id] = PendingNotice{this, notice.kind, answered};
     val shown = val::object();
     shown.set("text", notice.text);
     shown.set("title", notice.title);

@@ -56,7 +56,7 @@ public:
     void setTimerEnabled(game::Timer timer, bool enabled) override;
     bool isTimerEnabled(game::Timer timer) const override;
     void setTimerInterval(game::Timer timer, int milliseconds) override;
-    void showNotice(const game::Notice& notice, game::NoticeAnswered answered) override;
+    void showNotice(const game::Notice& notice, const game::NoticeAnswered& answered) override;
     void refuseClose() override;
     void endProgram() override;
     void showAbout() override;
