@@ -35,6 +35,7 @@ game::Timer timer(const std::string& name)
 // to re-arm its timeout after a click that started the countdown.
 class WebGame {
 public:
+    // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the page's three objects, in order
     WebGame(const val& page, const val& clock, val random)
         : window_(page, clock),
           clock_(clock),

@@ -17,7 +17,7 @@ namespace {
 // Absent texts are null, so that the page tells "none" from an empty caption.
 val text(const char* value) { return value ? val(std::string(value)) : val::null(); }
 
-val colour(const game::Colour& colour)
+val colour(game::Colour colour)
 {
     val result = val::object();
     result.set("red", colour.red);
@@ -26,13 +26,14 @@ val colour(const game::Colour& colour)
     return result;
 }
 
-val box(int left, int top, int width, int height)
+// Any design row's place and size, in twips.
+template <typename Row> val box(const Row& row)
 {
     val result = val::object();
-    result.set("left", left);
-    result.set("top", top);
-    result.set("width", width);
-    result.set("height", height);
+    result.set("left", row.left);
+    result.set("top", row.top);
+    result.set("width", row.width);
+    result.set("height", row.height);
     return result;
 }
 
@@ -56,7 +57,7 @@ val labelLook(const game::LabelLook& look)
     return result;
 }
 
-val pictureLook(const game::PictureLook& look)
+val pictureLook(game::PictureLook look)
 {
     val result = val::object();
     result.set("picture", text(look.picture));
@@ -96,7 +97,7 @@ val windowDesign()
     result.set("clientWidth", design::clientWidth);
     result.set("clientHeight", design::clientHeight);
     result.set("labels", array(design::labels(), [](const game::LabelDesign& row) {
-                   val label = box(row.left, row.top, row.width, row.height);
+                   val label = box(row);
                    label.set("name", std::string(game::name(row.name)));
                    label.set("caption", text(row.caption));
                    label.set("visible", row.visible);
@@ -104,7 +105,7 @@ val windowDesign()
                    return label;
                }));
     result.set("pictures", array(design::pictures(), [](const game::PictureDesign& row) {
-                   val picture = box(row.left, row.top, row.width, row.height);
+                   val picture = box(row);
                    picture.set("name", std::string(game::name(row.name)));
                    picture.set("visible", row.visible);
                    picture.set("enabled", row.enabled);
@@ -116,7 +117,7 @@ val windowDesign()
                    each.set("name", std::string(game::name(row.name)));
                    return each;
                }));
-    result.set("timers", array(design::timers(), [](const game::TimerDesign& row) {
+    result.set("timers", array(design::timers(), [](game::TimerDesign row) {
                    val timer = val::object();
                    timer.set("name", std::string(game::name(row.name)));
                    timer.set("interval", row.interval);
@@ -156,7 +157,7 @@ val aboutDesign()
     // The text the version label is filled with when the dialog loads.
     result.set("version", std::string(BAFIK_RELEASE));
     result.set("labels", array(about::labels(), [](const game::AboutLabelDesign& row) {
-                   val label = box(row.left, row.top, row.width, row.height);
+                   val label = box(row);
                    label.set("name", text(row.name));
                    label.set("text", text(row.text));
                    label.set("font", std::string(aboutFontName(row.font)));
@@ -166,13 +167,13 @@ val aboutDesign()
                    return label;
                }));
     result.set("pictures", array(about::pictures(), [](const game::AboutPictureDesign& row) {
-                   val picture = box(row.left, row.top, row.width, row.height);
+                   val picture = box(row);
                    picture.set("name", text(row.name));
                    picture.set("picture", text(row.picture));
                    return picture;
                }));
     result.set("buttons", array(about::buttons(), [](const game::AboutButtonDesign& row) {
-                   val button = box(row.left, row.top, row.width, row.height);
+                   val button = box(row);
                    button.set("name", text(row.name));
                    button.set("caption", text(row.caption));
                    return button;

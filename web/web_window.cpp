@@ -67,6 +67,7 @@ template <typename Map> auto stateOf(const Map& map, Control control)
 
 } // namespace
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the page, then its clock
 WebWindow::WebWindow(const val& page, const val& clock) : page_(page), clock_(clock)
 {
     for (const game::LabelDesign& row : game::design::labels()) {
