@@ -11,6 +11,7 @@ import os
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 from contextlib import ExitStack
 
@@ -251,21 +252,36 @@ class OnWayland(unittest.TestCase):
         found = wait_for(lambda: nodes_named(self.game, "alert", title), timeout=15)
         self.assertTrue(found, f"the notice {title!r} did not open")
         size = extents(found[0])[2:]
-        box = wait_for(lambda: dialog_box(before, self.screen.screenshot(), NOTICE_BACKGROUND,
-                                          size))
-        self.assertSeen(box, f"the notice {title!r} is not on screen", title)
+        box = wait_for(lambda: self.placed_box(before, size), timeout=10)
+        self.assertSeen(box, f"the notice {title!r} is not on screen where the desktop puts it",
+                        title)
         return found[0], before, box
 
-    def assertCentred(self, box, what):
-        """A dialog of the game window stands over it, as the desktop centres it: its middle
-        over the window's middle across, and all of it within the window's height (mutter puts
-        it a third of the way down)."""
+    def placed_box(self, before, size):
+        """The dialog's box once the desktop has placed it: the same on two screens a moment
+        apart, and over the game window where the desktop centres dialogs (mutter may show a
+        dialog at its own place first and move it when it learns that it is modal)."""
+        first = dialog_box(before, self.screen.screenshot(), NOTICE_BACKGROUND, size)
+        time.sleep(0.2)
+        second = dialog_box(before, self.screen.screenshot(), NOTICE_BACKGROUND, size)
+        if first is None or first != second:
+            return None
+        return first if self.centred(first) else None
+
+    def centred(self, box):
+        """Over the game window as the desktop centres a dialog, where it does: its middle over
+        the window's middle across, and all of it within the window's height (mutter puts it a
+        third of the way down)."""
         if not self.screen.centres_dialogs:
-            return
+            return True
         middle = (box[0] + box[2]) / 2
         window = self.origin[0] + WINDOW[0] / 2
         top, bottom = self.origin[1] - 40, self.origin[1] + WINDOW[1]
-        self.assertSeen(abs(middle - window) <= CENTRED and top <= box[1] and box[3] <= bottom,
+        return abs(middle - window) <= CENTRED and top <= box[1] and box[3] <= bottom
+
+    def assertCentred(self, box, what):
+        """A dialog of the game window stands over it, where the desktop centres dialogs."""
+        self.assertSeen(self.centred(box),
                         f"{what} stands at {box}, not over the game window at {self.origin}", what)
 
     def dialog_in_place(self, found, before, asked):
