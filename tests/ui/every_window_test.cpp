@@ -1,5 +1,6 @@
 // Every window the game shows (the game window, About, a notice) behaves alike on every desktop:
-// asked by the desktop to fill the screen it stays in its normal state at its fixed size; moved
+// asked by the desktop to fill the screen it stays in its normal state at its fixed size (a
+// maximise taken back before any frame, a full screen left once the desktop has shown one); moved
 // to a screen of another scale it shows what it shows when it starts there, About's pictures in
 // their drawings for that scale; and while a notice is open, a click that gives the game window
 // the keyboard hands it back to the notice.
@@ -48,6 +49,27 @@ void moveOnto(QWidget& window, const QScreen& screen)
     QTRY_COMPARE(window.screen(), &screen);
 }
 
+// The frames a window is asked for while it is in that state.
+class FramesCounted : public QObject {
+    Q_OBJECT
+
+public:
+    FramesCounted(const QWindow& window, Qt::WindowState state) : window_(window), state_(state) {}
+
+    int count = 0;
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::UpdateRequest && window_.windowStates().testFlag(state_))
+            ++count;
+        return QObject::eventFilter(watched, event);
+    }
+
+    const QWindow& window_;
+    Qt::WindowState state_;
+};
+
 } // namespace
 
 class EveryWindow : public QObject {
@@ -57,6 +79,8 @@ private slots:
     void initTestCase();
     void refusedStates_data();
     void refusedStates();
+    void aMaximisedWindowPaintsNoFrameBeforeItIsBack();
+    void aGrantedFullScreenIsLeftOnceTheDesktopHasShownAFrameInIt();
     void aMovedWindowLooksAsIfItStartedThere_data();
     void aMovedWindowLooksAsIfItStartedThere();
     void aboutMovedShowsEachPictureInTheDrawingForItsNewScale_data();
@@ -139,6 +163,35 @@ void EveryWindow::refusedStates()
     });
     ui::showNotice(owner.get(), {"Koniec?", "Koniec", game::NoticeKind::Question});
     QVERIFY(checked);
+}
+
+// A maximise that Qt has only just asked for is taken back at once: a fixed-size window that the
+// desktop has granted it breaks the protocol with its first frame, and weston ends the game.
+void EveryWindow::aMaximisedWindowPaintsNoFrameBeforeItIsBack()
+{
+    const auto window = shown(QStringLiteral("game window"), *screenNamed("plain"));
+    QVERIFY(window);
+    FramesCounted frames(*window->windowHandle(), Qt::WindowMaximized);
+    window->installEventFilter(&frames);
+    window->windowHandle()->setWindowStates(Qt::WindowMaximized);
+    QCOMPARE(window->windowHandle()->windowStates(), Qt::WindowStates());
+    // The frames it is asked for afterwards.
+    QTest::qWait(100);
+    QCOMPARE(frames.count, 0);
+}
+
+// weston ignores a request to leave a full screen made before it has shown a frame in it, and
+// KWin then forgets where the window stood: the window paints a frame in the full screen, and
+// leaves it with the next frame, which is due only once the desktop has shown the first.
+void EveryWindow::aGrantedFullScreenIsLeftOnceTheDesktopHasShownAFrameInIt()
+{
+    const auto window = shown(QStringLiteral("game window"), *screenNamed("plain"));
+    QVERIFY(window);
+    FramesCounted frames(*window->windowHandle(), Qt::WindowFullScreen);
+    window->installEventFilter(&frames);
+    window->windowHandle()->setWindowStates(Qt::WindowFullScreen);
+    QTRY_COMPARE(window->windowHandle()->windowStates(), Qt::WindowStates());
+    QVERIFY2(frames.count >= 2, qPrintable(QStringLiteral("%1 frames").arg(frames.count)));
 }
 
 void EveryWindow::aMovedWindowLooksAsIfItStartedThere_data()
