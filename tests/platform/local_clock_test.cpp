@@ -1,7 +1,8 @@
 // The clock texts follow the locale's own formats, the time with its seconds and no time zone,
 // the date short, for the moment in the local time zone: checked for fixed moments in zones away
-// from UTC, on both sides of daylight-saving changes, and in locales whose texts are not ASCII,
-// against the C library's own formatting of the same moment and against the texts written out.
+// from UTC, on both sides of daylight-saving changes, and in locales whose texts are not ASCII
+// (Burmese's digits and words take nearly three bytes a character in UTF-8), against the C
+// library's own formatting of the same moment and against the texts written out.
 #include "clock_moments.h"
 #include "local_clock.h"
 
@@ -78,8 +79,8 @@ std::string wallClock(std::time_t moment)
     return strftimeText(moment, "%F %T");
 }
 
-constexpr std::array locales{"C",           "sk_SK.UTF-8", "en_US.UTF-8",
-                             "el_GR.UTF-8", "ko_KR.UTF-8", "ja_JP.UTF-8"};
+constexpr std::array locales{"C",           "sk_SK.UTF-8", "en_US.UTF-8", "el_GR.UTF-8",
+                             "ko_KR.UTF-8", "ja_JP.UTF-8", "my_MM.UTF-8"};
 
 TEST(TimeZones, AreThereAndAwayFromUtc)
 {

@@ -1,7 +1,9 @@
 // Every window the game shows (the game window, About, a notice) behaves alike on every desktop:
-// asked by the desktop to fill the screen it stays in its normal state at its fixed size; moved
-// to a screen of another scale it shows what it shows when it starts there; and while a notice
-// is open, a click that gives the game window the keyboard hands it back to the notice.
+// asked by the desktop to fill the screen it stays in its normal state at its fixed size (a
+// maximise taken back before any frame, a full screen left once the desktop has shown one); moved
+// to a screen of another scale it shows what it shows when it starts there, About's pictures in
+// their drawings for that scale; and while a notice is open, a click that gives the game window
+// the keyboard hands it back to the notice.
 #include "notice_answer.h"
 #include "on_screen.h"
 
@@ -16,6 +18,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDir>
+#include <QLabel>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
@@ -26,6 +29,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -45,6 +49,27 @@ void moveOnto(QWidget& window, const QScreen& screen)
     QTRY_COMPARE(window.screen(), &screen);
 }
 
+// The frames a window is asked for while it is in that state.
+class FramesCounted : public QObject {
+    Q_OBJECT
+
+public:
+    FramesCounted(const QWindow& window, Qt::WindowState state) : window_(window), state_(state) {}
+
+    int count = 0;
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::UpdateRequest && window_.windowStates().testFlag(state_))
+            ++count;
+        return QObject::eventFilter(watched, event);
+    }
+
+    const QWindow& window_;
+    Qt::WindowState state_;
+};
+
 } // namespace
 
 class EveryWindow : public QObject {
@@ -54,8 +79,12 @@ private slots:
     void initTestCase();
     void refusedStates_data();
     void refusedStates();
+    void aMaximisedWindowPaintsNoFrameBeforeItIsBack();
+    void aGrantedFullScreenIsLeftOnceTheDesktopHasShownAFrameInIt();
     void aMovedWindowLooksAsIfItStartedThere_data();
     void aMovedWindowLooksAsIfItStartedThere();
+    void aboutMovedShowsEachPictureInTheDrawingForItsNewScale_data();
+    void aboutMovedShowsEachPictureInTheDrawingForItsNewScale();
     void theKeyboardStaysWithAnOpenNotice();
 #ifndef Q_OS_WIN
     void keysTypedBehindANoticeGoToIt();
@@ -136,6 +165,35 @@ void EveryWindow::refusedStates()
     QVERIFY(checked);
 }
 
+// A maximise that Qt has only just asked for is taken back at once: a fixed-size window that the
+// desktop has granted it breaks the protocol with its first frame, and weston ends the game.
+void EveryWindow::aMaximisedWindowPaintsNoFrameBeforeItIsBack()
+{
+    const auto window = shown(QStringLiteral("game window"), *screenNamed("plain"));
+    QVERIFY(window);
+    FramesCounted frames(*window->windowHandle(), Qt::WindowMaximized);
+    window->installEventFilter(&frames);
+    window->windowHandle()->setWindowStates(Qt::WindowMaximized);
+    QCOMPARE(window->windowHandle()->windowStates(), Qt::WindowStates());
+    // The frames it is asked for afterwards.
+    QTest::qWait(100);
+    QCOMPARE(frames.count, 0);
+}
+
+// weston ignores a request to leave a full screen made before it has shown a frame in it, and
+// KWin then forgets where the window stood: the window paints a frame in the full screen, and
+// leaves it with the next frame, which is due only once the desktop has shown the first.
+void EveryWindow::aGrantedFullScreenIsLeftOnceTheDesktopHasShownAFrameInIt()
+{
+    const auto window = shown(QStringLiteral("game window"), *screenNamed("plain"));
+    QVERIFY(window);
+    FramesCounted frames(*window->windowHandle(), Qt::WindowFullScreen);
+    window->installEventFilter(&frames);
+    window->windowHandle()->setWindowStates(Qt::WindowFullScreen);
+    QTRY_COMPARE(window->windowHandle()->windowStates(), Qt::WindowStates());
+    QVERIFY2(frames.count >= 2, qPrintable(QStringLiteral("%1 frames").arg(frames.count)));
+}
+
 void EveryWindow::aMovedWindowLooksAsIfItStartedThere_data()
 {
     QTest::addColumn<QString>("kind");
@@ -178,6 +236,58 @@ void EveryWindow::aMovedWindowLooksAsIfItStartedThere()
         fresh.save(QDir::temp().filePath(QStringLiteral("started-there.png")));
     }
     QVERIFY2(differ == 0, qPrintable(QStringLiteral("%1 pixels differ").arg(differ)));
+}
+
+void EveryWindow::aboutMovedShowsEachPictureInTheDrawingForItsNewScale_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("drawing");
+    QTest::newRow("to a sharper screen") << "plain"
+                                         << "sharp"
+                                         << "@2x";
+    QTest::newRow("back to a plain one") << "sharp"
+                                         << "plain"
+                                         << "";
+}
+
+// Read against the pictures' own files, not against another window, which would be drawn by the
+// same choice of drawing: About's pictures choose theirs when they are painted. Each opaque pixel
+// of the file is on the screen as it is, from the corner inside the picture's frame.
+void EveryWindow::aboutMovedShowsEachPictureInTheDrawingForItsNewScale()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, drawing);
+    const QScreen& target = *screenNamed(qPrintable(to));
+    const auto about = shown(QStringLiteral("About"), *screenNamed(qPrintable(from)));
+    QVERIFY(about);
+    moveOnto(*about, target);
+    const qreal ratio = target.devicePixelRatio();
+    QTRY_COMPARE(about->devicePixelRatioF(), ratio);
+    const QImage shot = on_screen::screenOf(about.get());
+    for (auto [name, file] : {std::pair{"picIcon", "building"}, {"Picture1", "smiley"}}) {
+        const QImage expected(QStringLiteral(":/pictures/%1%2.png").arg(file, drawing));
+        QCOMPARE(expected.width(), qRound(32 * ratio));
+        const auto* box = about->findChild<QLabel*>(QString::fromUtf8(name));
+        QVERIFY(box);
+        const QPoint corner = (box->pos() + box->contentsRect().topLeft()) * ratio;
+        int differ = 0;
+        int compared = 0;
+        for (int y = 0; y < expected.height(); ++y)
+            for (int x = 0; x < expected.width(); ++x)
+                if (qAlpha(expected.pixel(x, y)) == 255) {
+                    ++compared;
+                    differ += (shot.pixel(corner + QPoint(x, y)) & 0xFFFFFF)
+                        != (expected.pixel(x, y) & 0xFFFFFF);
+                }
+        QVERIFY(compared > expected.width() * expected.height() / 4);
+        QVERIFY2(differ == 0,
+                 qPrintable(QStringLiteral("%1 of %2 pixels of %3 differ from %4")
+                                .arg(differ)
+                                .arg(compared)
+                                .arg(QString::fromUtf8(name), file + drawing)));
+    }
 }
 
 // The desktop gives the keyboard to the window clicked behind the notice.

@@ -15,6 +15,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -272,23 +273,35 @@ void GamePlay::theFaceShowsThePictureDrawnForIt_data()
                             << "neutral.png";
 }
 
-// Both at the start of a game and after a hit, on the screen.
+// Both at the start of a game and after a hit, on the screen, in the drawing its own file holds
+// for the scale: the plain one at a scale of one, the 2x one at two (the scales this runs at), each
+// pixel for pixel and neither scaled from the other.
 void GamePlay::theFaceShowsThePictureDrawnForIt()
 {
     QFETCH(float, draw);
     QFETCH(QString, drawn);
     QFETCH(QString, other);
+    const qreal ratio = window_->devicePixelRatioF();
+    QVERIFY(ratio == 1.0 || ratio == 2.0);
+    const auto fromItsFile = [ratio](const QString& file) {
+        if (ratio == 1.0)
+            return QPixmap(QStringLiteral(":/pictures/") + file);
+        QPixmap sharp(QStringLiteral(":/pictures/") + QFileInfo(file).completeBaseName()
+                      + QStringLiteral("@2x.png"));
+        sharp.setDevicePixelRatio(2.0);
+        return sharp;
+    };
     random_->setEveryDraw(draw);
     window_->findChild<QAction*>(QStringLiteral("mnuLahka"))->trigger();
     auto* face = control<ui::PictureBox>("bafo");
     QTRY_VERIFY(face->isVisible());
-    QVERIFY_ON_SCREEN({face, ui::Picture(drawn)});
+    QVERIFY_ON_SCREEN({face, fromItsFile(drawn)});
     // The two pictures differ where they are opaque, so the screen tells which one is shown.
-    QVERIFY(!on_screen::differences({face, ui::Picture(other)}).isEmpty());
+    QVERIFY(!on_screen::differences({face, fromItsFile(other)}).isEmpty());
 
     QTest::mouseClick(face, Qt::LeftButton, {}, QPoint(16, 16));
     QTRY_VERIFY(face->isVisible());
-    QVERIFY_ON_SCREEN({face, ui::Picture(drawn)});
+    QVERIFY_ON_SCREEN({face, fromItsFile(drawn)});
 }
 
 // The face's two pictures, one after the other at one place: each hit shows the new one.

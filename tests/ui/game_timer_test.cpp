@@ -1,11 +1,14 @@
 // The game's timers on real Qt timers: an interval of 0 never fires, enabling starts a fresh
-// interval, a new interval counts from the moment it is set, a disabled timer stays silent, and no
-// tick comes before its time, on any platform's timers.
+// interval, a new interval counts from the moment it is set, a disabled timer stays silent, no
+// tick comes before its time, on any platform's timers, and a stalled timer does not catch up.
 #include "game_timer.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <chrono>
+#include <thread>
 
 class GameTimerRules : public QObject {
     Q_OBJECT
@@ -18,6 +21,7 @@ private slots:
     void aDisabledTimerStaysSilent();
     void noTickComesEarly_data();
     void noTickComesEarly();
+    void afterAStallTheTicksCountAfresh();
 };
 
 void GameTimerRules::anIntervalOfZeroNeverFires()
@@ -122,6 +126,35 @@ void GameTimerRules::noTickComesEarly()
             qPrintable(
                 QStringLiteral("tick %1 came %2 ns early").arg(i + 1).arg(due - tickedAt.at(i))));
     }
+}
+
+// A loop held up for many intervals (a loaded machine, a laptop woken up) gets one late tick for
+// all it missed: the missed ones in a burst would make a cloud jump. Each later tick comes a whole
+// interval after the one before, which only a machine that delivers ticks early could break.
+void GameTimerRules::afterAStallTheTicksCountAfresh()
+{
+    constexpr int interval = 50;
+    constexpr qint64 stall = qint64{10} * interval;
+    ui::GameTimer timer(interval, true, nullptr);
+    QElapsedTimer clock;
+    QList<qint64> tickedAt;
+    connect(&timer, &ui::GameTimer::tick, this, [&] {
+        tickedAt.append(clock.elapsed());
+        if (tickedAt.size() == 1)
+            std::this_thread::sleep_for(std::chrono::milliseconds(stall));
+        if (tickedAt.size() == 5)
+            timer.setEnabled(false);
+    });
+    clock.start();
+    QTRY_COMPARE_WITH_TIMEOUT(tickedAt.size(), 5, 20 * stall);
+    QVERIFY(tickedAt.at(1) - tickedAt.at(0) >= stall);
+    // Half an interval: the time between a tick's count and its handler, even on a loaded
+    // machine, is far below it, and the ticks of a burst come at once.
+    for (qsizetype i = 2; i < tickedAt.size(); ++i)
+        QVERIFY2(tickedAt.at(i) - tickedAt.at(i - 1) >= interval / 2,
+                 qPrintable(QStringLiteral("tick %1 came %2 ms after the one before")
+                                .arg(i + 1)
+                                .arg(tickedAt.at(i) - tickedAt.at(i - 1))));
 }
 
 QTEST_MAIN(GameTimerRules)

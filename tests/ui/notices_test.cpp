@@ -91,6 +91,7 @@ private slots:
     void whileANoticeWaitsNoInputReachesTheWindow();
     void inputRightAfterTheAnswerWaitsForTheHandlerToFinish();
     void keptInputFindsItsItemLockedAndDoesNothing();
+    void aKeptClickFindsItsPictureDisabledAndDoesNothing();
     void anItemOfALockedSubmenuIsOutOfReach();
 
 private:
@@ -285,6 +286,28 @@ void Notices::keptInputFindsItsItemLockedAndDoesNothing()
     whenNoticeOpens(this, [&](QMessageBox* box) {
         answerNotice(box, {"OK"}, QStringLiteral("OK"));
         item("mnuStredna")->trigger();
+    });
+    QTest::mouseClick(window_->centralWidget()->findChild<QWidget*>(QStringLiteral("Label6")),
+                      Qt::LeftButton);
+    QTest::qWait(50);
+    QCOMPARE(events_.log, (std::vector<std::string>{"begin Label6", "end Label6"}));
+}
+
+// The face clicked the moment OK is: by the time the click runs, the handler has disabled it.
+void Notices::aKeptClickFindsItsPictureDisabledAndDoesNothing()
+{
+    operations_->setVisible(Control::bafo, true);
+    operations_->setEnabled(Control::bafo, true);
+    events_.onClick = [this](Control control) {
+        if (control == Control::Label6) {
+            operations_->showNotice(game::creditsNotice());
+            operations_->setEnabled(Control::bafo, false);
+        }
+    };
+    auto* face = window_->centralWidget()->findChild<QWidget*>(QStringLiteral("bafo"));
+    whenNoticeOpens(this, [&](QMessageBox* box) {
+        answerNotice(box, {"OK"}, QStringLiteral("OK"));
+        QTest::mouseClick(face, Qt::LeftButton, {}, QPoint(16, 16));
     });
     QTest::mouseClick(window_->centralWidget()->findChild<QWidget*>(QStringLiteral("Label6")),
                       Qt::LeftButton);

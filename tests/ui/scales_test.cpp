@@ -147,8 +147,9 @@ void Scales::aDriftingCloudLeavesNoTrail()
 }
 
 // Whatever the game changes (a face moved, a caption rewritten, a caption shown and hidden, a
-// cloud moved), the screen then shows what a repaint of the whole window shows: no pixel of an
-// old place or an old text stays behind, at any scale.
+// cloud moved, a face given the other picture where it stands), the screen then shows what a
+// repaint of the whole window shows: no pixel of an old place, an old text or an old picture
+// stays behind, at any scale.
 void Scales::changesLeaveWhatAWholeRepaintShows()
 {
     clearTheSky();
@@ -162,6 +163,9 @@ void Scales::changesLeaveWhatAWholeRepaintShows()
         operations_->setLeft(Control::oblak2, 300 + step * 53);
         QTest::qWait(1);
     }
+    // Once the moves are on the screen, so that no repaint of theirs covers the face.
+    on_screen::screenOf(window_);
+    operations_->copyPicture(Control::Image2, Control::bafo);
     const QImage painted = on_screen::screenOf(window_);
     window_->centralWidget()->repaint();
     const QImage whole = on_screen::screenOf(window_);
