@@ -300,7 +300,7 @@ void Notices::aKeptClickFindsItsPictureDisabledAndDoesNothing()
     operations_->setEnabled(Control::bafo, true);
     events_.onClick = [this](Control control) {
         if (control == Control::Label6) {
-            operations_->showNotice(game::creditsNotice());
+            operations_->showNotice(game::creditsNotice(), {});
             operations_->setEnabled(Control::bafo, false);
         }
     };
