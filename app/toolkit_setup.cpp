@@ -66,17 +66,27 @@ QByteArray shown(const char* variable)
     return variable + (value.isEmpty() ? QByteArray(" nenastavená") : '=' + value);
 }
 
-} // namespace
-
-// Qt ends the program with an abort, and a core, where its platform finds no display to
-// connect to. A list of platforms is tried in its order, as Qt tries it; where none is named, Qt
-// takes X11 or else Wayland.
-std::optional<std::string> missingDesktop()
+// The platforms Qt 6.4 tries, in its order: those named, else Wayland and then X11 where a
+// Wayland display is named or the session is a Wayland one, else X11 alone. A Wayland desktop
+// that is reachable only by libwayland's default name (over ssh from the user's own Wayland
+// session, say) is not one that Qt would try.
+QList<QByteArray> platformsQtTries()
 {
     const QByteArray named = qgetenv("QT_QPA_PLATFORM");
-    const QList<QByteArray> platforms =
-        named.isEmpty() ? QList<QByteArray>{"xcb", "wayland"} : named.split(';');
-    for (const QByteArray& platform : platforms) {
+    if (!named.isEmpty())
+        return named.split(';');
+    if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland")
+        return {"wayland", "xcb"};
+    return {"xcb"};
+}
+
+} // namespace
+
+// Qt ends the program with an abort, and a core, where none of the platforms it tries finds a
+// display to connect to.
+std::optional<std::string> missingDesktop()
+{
+    for (const QByteArray& platform : platformsQtTries()) {
         const QByteArray name = platform.split(':').constFirst();
         if (name == "xcb" ? reachesX11() : name.startsWith("wayland") ? reachesWayland() : true)
             return std::nullopt;

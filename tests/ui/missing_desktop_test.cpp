@@ -19,8 +19,8 @@
 namespace {
 
 // Every variable that decides it, unset unless a case sets it.
-constexpr const char* looked[] = {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "XDG_RUNTIME_DIR",
-                                  "QT_QPA_PLATFORM"};
+constexpr const char* looked[] = {"DISPLAY",         "WAYLAND_DISPLAY", "WAYLAND_SOCKET",
+                                  "XDG_RUNTIME_DIR", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"};
 
 // A socket at that path that takes connections, closed with it.
 class ListeningSocket {
@@ -76,46 +76,65 @@ void MissingDesktop::foundOrNot_data()
 {
     QTest::addColumn<QByteArray>("platform");
     QTest::addColumn<QByteArray>("display");
-    QTest::addColumn<bool>("byPath");
+    QTest::addColumn<QByteArray>("waylandDisplay");
+    QTest::addColumn<QByteArray>("session");
     QTest::addColumn<bool>("waylandThere");
     QTest::addColumn<bool>("missing");
     const QByteArray none;
     const QByteArray gone(":97");
-    // The Wayland display by its name in the runtime folder, or by its full path without one.
-    QTest::newRow("nothing named, Wayland there") << none << none << false << true << false;
-    QTest::newRow("nothing named, nothing there") << none << none << false << false << true;
+    // The Wayland display by its name in the runtime folder, by its full path without one, or
+    // not named at all, where libwayland would take wayland-0 but Qt tries X11 alone.
+    const QByteArray byName("bafik-test");
+    const QByteArray byPath("by its path");
+    const QByteArray wayland("wayland");
+    QTest::newRow("nothing named, Wayland there")
+        << none << none << byName << none << true << false;
+    QTest::newRow("nothing named, nothing there")
+        << none << none << byName << none << false << true;
     QTest::newRow("nothing named, Wayland there by its path")
-        << none << none << true << true << false;
+        << none << none << byPath << none << true << false;
+    QTest::newRow("no Wayland display named, wayland-0 there")
+        << none << none << none << none << true << true;
+    QTest::newRow("no Wayland display named, wayland-0 there, a Wayland session")
+        << none << none << none << wayland << true << false;
+    QTest::newRow("a Wayland session, X11 gone, nothing there")
+        << none << gone << none << wayland << false << true;
     QTest::newRow("X11 gone, Wayland next and there")
-        << QByteArray("xcb;wayland") << gone << false << true << false;
+        << QByteArray("xcb;wayland") << gone << byName << none << true << false;
     QTest::newRow("X11 gone, Wayland next and not there")
-        << QByteArray("xcb;wayland") << gone << false << false << true;
+        << QByteArray("xcb;wayland") << gone << byName << none << false << true;
     QTest::newRow("wayland-egl there")
-        << QByteArray("wayland-egl") << none << false << true << false;
+        << QByteArray("wayland-egl") << none << byName << none << true << false;
     QTest::newRow("wayland-egl not there")
-        << QByteArray("wayland-egl") << none << false << false << true;
+        << QByteArray("wayland-egl") << none << byName << none << false << true;
     QTest::newRow("Wayland with options, not there")
-        << QByteArray("wayland:nodecorations") << none << false << false << true;
+        << QByteArray("wayland:nodecorations") << none << byName << none << false << true;
     QTest::newRow("elsewhere than on a desktop")
-        << QByteArray("offscreen") << gone << false << false << false;
+        << QByteArray("offscreen") << gone << byName << none << false << false;
 }
 
 void MissingDesktop::foundOrNot()
 {
     QFETCH(QByteArray, platform);
     QFETCH(QByteArray, display);
-    QFETCH(bool, byPath);
+    QFETCH(QByteArray, waylandDisplay);
+    QFETCH(QByteArray, session);
     QFETCH(bool, waylandThere);
     QFETCH(bool, missing);
     const QTemporaryDir runtime;
     QVERIFY(runtime.isValid());
-    const QByteArray socket = runtime.filePath(QStringLiteral("bafik-test")).toLocal8Bit();
-    if (byPath) {
+    const QString name =
+        waylandDisplay.isEmpty() ? QStringLiteral("wayland-0") : QStringLiteral("bafik-test");
+    const QByteArray socket = runtime.filePath(name).toLocal8Bit();
+    if (waylandDisplay == "by its path") {
         qputenv("WAYLAND_DISPLAY", socket);
     } else {
         qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
-        qputenv("WAYLAND_DISPLAY", "bafik-test");
+        if (!waylandDisplay.isEmpty())
+            qputenv("WAYLAND_DISPLAY", waylandDisplay);
     }
+    if (!session.isEmpty())
+        qputenv("XDG_SESSION_TYPE", session);
     if (!platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", platform);
     if (!display.isEmpty())
