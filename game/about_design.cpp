@@ -60,4 +60,15 @@ std::span<const AboutPictureDesign> pictures() { return pictureRows; }
 std::span<const AboutButtonDesign> buttons() { return buttonRows; }
 std::span<const AboutLineDesign> lines() { return lineRows; }
 
+AboutFontLook fontLook(AboutFont font)
+{
+    switch (font) {
+    case AboutFont::Title: return {29, true};
+    case AboutFont::Bold: return {11, true};
+    case AboutFont::Regular:
+    case AboutFont::DialogDefault: return {11, false};
+    }
+    return {11, false};
+}
+
 } // namespace game::about

@@ -9,10 +9,16 @@
 namespace game {
 
 enum class AboutFont {
-    Title,        // Tahoma 29 px bold
-    Bold,         // Tahoma 11 px bold
-    Regular,      // Tahoma 11 px
-    DialogDefault // the dialog's own font
+    Title,
+    Bold,
+    Regular,
+    DialogDefault // the dialog's own font, which is Regular
+};
+
+// Tahoma at a size in pixels at 96 dpi.
+struct AboutFontLook {
+    int pixels;
+    bool bold;
 };
 
 struct AboutLabelDesign {
@@ -61,6 +67,8 @@ inline constexpr const char* caption = "About Bafík";
 inline constexpr int clientWidth = 5085;
 inline constexpr int clientHeight = 3240;
 inline constexpr const char* versionLabel = "Label9";
+
+AboutFontLook fontLook(AboutFont font);
 
 std::span<const AboutLabelDesign> labels();
 std::span<const AboutPictureDesign> pictures();

@@ -1,5 +1,7 @@
 #include "notices.h"
 
+#include <array>
+
 namespace game {
 
 // Each rules text is its heading, one carriage return and no line feed, then its body. The texts
@@ -46,6 +48,38 @@ const Notice& webNotice()
         "Navštív stránky Kvak na adrese example.org, kde si môžeš stiahnuť ďalšie hry.",
         "example.org", NoticeKind::Information};
     return notice;
+}
+
+// "inforácie" is the design's own spelling.
+const Notice& systemInfoMissingNotice()
+{
+    static const Notice notice{"Systémové inforácie nie sú teraz prístupné.", "System info",
+                               NoticeKind::Plain};
+    return notice;
+}
+
+std::span<const NoticeButton> buttons(NoticeKind kind)
+{
+    static constexpr std::array question{NoticeButton::Yes, NoticeButton::No};
+    static constexpr std::array ok{NoticeButton::Ok};
+    if (kind == NoticeKind::Question)
+        return question;
+    return ok;
+}
+
+NoticeButton escapeButton(NoticeKind kind)
+{
+    return kind == NoticeKind::Question ? NoticeButton::No : NoticeButton::Ok;
+}
+
+std::string_view caption(NoticeButton button)
+{
+    switch (button) {
+    case NoticeButton::Ok: return "OK";
+    case NoticeButton::Yes: return "&Áno";
+    case NoticeButton::No: return "&Nie";
+    }
+    return "?";
 }
 
 } // namespace game

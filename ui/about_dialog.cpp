@@ -8,6 +8,7 @@
 #include "version.h"
 
 #include "about_design.h"
+#include "notices.h"
 #include "system_info.h"
 
 #include <QFrame>
@@ -23,15 +24,10 @@ namespace {
 using game::AboutFont;
 namespace about = game::about;
 
-QFont aboutFont(AboutFont kind, const QFont& dialogFont)
+QFont aboutFont(AboutFont kind)
 {
-    switch (kind) {
-    case AboutFont::Title: return tahoma(29, true);
-    case AboutFont::Bold: return tahoma(11, true);
-    case AboutFont::Regular: return tahoma(11, false);
-    case AboutFont::DialogDefault: return dialogFont;
-    }
-    return dialogFont;
+    const game::AboutFontLook look = about::fontLook(kind);
+    return tahoma(look.pixels, look.bold);
 }
 
 // The line spacing Windows gives the font, from its own ascent and descent for Windows; Qt's
@@ -95,14 +91,14 @@ AboutDialog::AboutDialog(platform::Registry& registry, platform::ProgramFiles& f
         white.setColor(text, Qt::black);
     setPalette(white);
     setAutoFillBackground(true);
-    const QFont dialogFont = aboutFont(AboutFont::Regular, font());
+    const QFont dialogFont = aboutFont(AboutFont::DialogDefault);
     setFont(dialogFont);
 
     for (const game::AboutLabelDesign& row : about::labels()) {
         auto* label = new QLabel(this);
         label->setObjectName(QString::fromUtf8(row.name));
         label->setGeometry(toPixels(row.left, row.top, row.width, row.height));
-        label->setFont(aboutFont(row.font, dialogFont));
+        label->setFont(aboutFont(row.font));
         label->setTextFormat(row.wraps ? Qt::RichText : Qt::PlainText);
         if (row.text) {
             const QString text = QString::fromUtf8(row.text);
@@ -122,7 +118,7 @@ AboutDialog::AboutDialog(platform::Registry& registry, platform::ProgramFiles& f
         auto* button = new QPushButton(QString::fromUtf8(row.caption), this);
         button->setObjectName(QString::fromUtf8(row.name));
         button->setGeometry(toPixels(row.left, row.top, row.width, row.height));
-        button->setFont(aboutFont(AboutFont::Regular, dialogFont));
+        button->setFont(aboutFont(AboutFont::Regular));
     }
     auto* ok = findChild<QPushButton*>(QStringLiteral("cmdOK"));
     ok->setFocus();
@@ -147,14 +143,11 @@ void AboutDialog::load()
     findChild<QLabel*>(QString::fromUtf8(about::versionLabel))->setText(aboutVersionText());
 }
 
-// Every failure on the way, wherever it arose, ends in the one notice, whose "inforácie" is the
-// design's own spelling.
+// Every failure on the way, wherever it arose, ends in the one notice.
 void AboutDialog::cmdSysInfoClick()
 {
     if (!platform::StartSysInfo(registry_, files_))
-        showNotice(this,
-                   {"Systémové inforácie nie sú teraz prístupné.", "System info",
-                    game::NoticeKind::Plain});
+        showNotice(this, game::systemInfoMissingNotice());
 }
 
 } // namespace ui

@@ -1,5 +1,7 @@
 #include "notice_box.h"
 
+#include "notices.h"
+
 #include <QAbstractButton>
 #include <QIcon>
 #include <QMessageBox>
@@ -19,6 +21,12 @@ QString displayed(const std::string& text)
     return shown;
 }
 
+QString buttonText(game::NoticeButton button)
+{
+    const std::string_view text = game::caption(button);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 } // namespace
 
 game::NoticeButton showNotice(QWidget* owner, const game::Notice& notice,
@@ -33,15 +41,15 @@ game::NoticeButton showNotice(QWidget* owner, const game::Notice& notice,
     if (notice.kind == game::NoticeKind::Question) {
         box.setIcon(QMessageBox::NoIcon);
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.button(QMessageBox::Yes)->setText(QStringLiteral("&Áno"));
-        box.button(QMessageBox::No)->setText(QStringLiteral("&Nie"));
+        box.button(QMessageBox::Yes)->setText(buttonText(game::NoticeButton::Yes));
+        box.button(QMessageBox::No)->setText(buttonText(game::NoticeButton::No));
         box.setDefaultButton(QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::No);
     } else {
         box.setIcon(notice.kind == game::NoticeKind::Information ? QMessageBox::Information
                                                                  : QMessageBox::NoIcon);
         box.setStandardButtons(QMessageBox::Ok);
-        box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+        box.button(QMessageBox::Ok)->setText(buttonText(game::NoticeButton::Ok));
     }
     // Some desktop styles put icons on the buttons; a Windows message box has none.
     for (QAbstractButton* button : box.buttons())
