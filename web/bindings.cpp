@@ -101,4 +101,5 @@ EMSCRIPTEN_BINDINGS(bafik_core)
     emscripten::function("answerNotice", &web::WebWindow::answerNotice);
     emscripten::function("windowDesign", &web::windowDesign);
     emscripten::function("aboutDesign", &web::aboutDesign);
+    emscripten::function("systemInfoMissingNotice", &web::systemInfoMissingNotice);
 }

@@ -3,6 +3,8 @@
 #include "design_objects.h"
 
 #include "about_design.h"
+#include "names.h"
+#include "notices.h"
 #include "window_design.h"
 #include "window_look.h"
 
@@ -161,6 +163,9 @@ val aboutDesign()
                    label.set("name", text(row.name));
                    label.set("text", text(row.text));
                    label.set("font", std::string(aboutFontName(row.font)));
+                   const game::AboutFontLook font = about::fontLook(row.font);
+                   label.set("fontPixels", font.pixels);
+                   label.set("bold", font.bold);
                    label.set("colour", row.colour ? colour(*row.colour) : val::null());
                    label.set("centred", row.centred);
                    label.set("wraps", row.wraps);
@@ -172,6 +177,8 @@ val aboutDesign()
                    picture.set("picture", text(row.picture));
                    return picture;
                }));
+    const game::AboutFontLook buttonFont = about::fontLook(game::AboutFont::Regular);
+    result.set("buttonFontPixels", buttonFont.pixels);
     result.set("buttons", array(about::buttons(), [](const game::AboutButtonDesign& row) {
                    val button = box(row);
                    button.set("name", text(row.name));
@@ -186,5 +193,23 @@ val aboutDesign()
                }));
     return result;
 }
+
+val noticeObject(const game::Notice& notice)
+{
+    val result = val::object();
+    result.set("text", notice.text);
+    result.set("title", notice.title);
+    result.set("kind", std::string(kindName(notice.kind)));
+    result.set("buttons", array(game::buttons(notice.kind), [](game::NoticeButton button) {
+                   val each = val::object();
+                   each.set("answer", std::string(buttonName(button)));
+                   each.set("caption", std::string(game::caption(button)));
+                   return each;
+               }));
+    result.set("escape", std::string(buttonName(game::escapeButton(notice.kind))));
+    return result;
+}
+
+val systemInfoMissingNotice() { return noticeObject(game::systemInfoMissingNotice()); }
 
 } // namespace web

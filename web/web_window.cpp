@@ -2,7 +2,9 @@
 
 #include "web_window.h"
 
+#include "design_objects.h"
 #include "js_error.h"
+#include "names.h"
 #include "window_design.h"
 
 #include <iterator>
@@ -31,31 +33,6 @@ std::map<int, PendingNotice>& pendingNotices()
 }
 
 int nextNoticeId = 1;
-
-const char* kindName(game::NoticeKind kind)
-{
-    switch (kind) {
-    case game::NoticeKind::Information: return "Information";
-    case game::NoticeKind::Question: return "Question";
-    case game::NoticeKind::Plain: return "Plain";
-    }
-    return "?";
-}
-
-// Only a button the notice shows: OK for information, Yes or No for a question.
-std::optional<game::NoticeButton> buttonNamed(game::NoticeKind kind, const std::string& button)
-{
-    if (kind == game::NoticeKind::Question) {
-        if (button == "Yes")
-            return game::NoticeButton::Yes;
-        if (button == "No")
-            return game::NoticeButton::No;
-        return std::nullopt;
-    }
-    if (button == "Ok")
-        return game::NoticeButton::Ok;
-    return std::nullopt;
-}
 
 template <typename Map> auto stateOf(const Map& map, Control control)
 {
@@ -220,10 +197,7 @@ void WebWindow::showNotice(const game::Notice& notice, const game::NoticeAnswere
 {
     const int id = nextNoticeId++;
     pendingNotices()[id] = PendingNotice{this, notice.kind, answered};
-    val shown = val::object();
-    shown.set("text", notice.text);
-    shown.set("title", notice.title);
-    shown.set("kind", std::string(kindName(notice.kind)));
+    const val shown = noticeObject(notice);
     const val answer = val::module_property("answerNotice").call<val>("bind", val::null(), id);
     page_.call<void>("showNotice", shown, answer);
 }

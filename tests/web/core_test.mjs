@@ -14,11 +14,15 @@ const greetings = [
 ];
 const quitQuestion = {
     text: 'Si si istý, že chceš skončiť túto hru?', title: 'Koniec?', kind: 'Question',
+    buttons: [{ answer: 'Yes', caption: '&Áno' }, { answer: 'No', caption: '&Nie' }],
+    escape: 'No',
 };
 const gameOver = (score) => ({
     text: `Nestihol si trafiť bafo! Získal si skóre: ${score} a prekonal si tým najlepšie skóre.`,
     title: 'Prehral si',
     kind: 'Information',
+    buttons: [{ answer: 'Ok', caption: 'OK' }],
+    escape: 'Ok',
 });
 
 const modulePath = process.env.BAFIK_CORE;
@@ -273,5 +277,11 @@ test('the designs are plain objects the page can draw everything from', () => {
     assert.equal(about.version, process.env.BAFIK_RELEASE);
     assert.equal(about.labels.find((label) => label.name === about.versionLabel).text, null);
     assert.equal(about.buttons[0].caption, 'OKej');
-    assert.equal(about.labels.find((label) => label.name === 'lblTitle').colour.green, 128);
+    const title = about.labels.find((label) => label.name === 'lblTitle');
+    assert.equal(title.colour.green, 128);
+    assert.deepEqual([title.fontPixels, title.bold], [29, true]);
+    assert.deepEqual(core.systemInfoMissingNotice(), {
+        text: 'Systémové inforácie nie sú teraz prístupné.', title: 'System info', kind: 'Plain',
+        buttons: [{ answer: 'Ok', caption: 'OK' }], escape: 'Ok',
+    });
 });
