@@ -67,6 +67,8 @@ inline constexpr const char* caption = "About Bafík";
 inline constexpr int clientWidth = 5085;
 inline constexpr int clientHeight = 3240;
 inline constexpr const char* versionLabel = "Label9";
+// The label that writes the maker's web address: where a front end can, it opens the address.
+inline constexpr const char* webAddressLabel = "Label4";
 
 AboutFontLook fontLook(AboutFont font);
 

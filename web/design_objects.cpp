@@ -156,6 +156,7 @@ val aboutDesign()
     result.set("clientWidth", about::clientWidth);
     result.set("clientHeight", about::clientHeight);
     result.set("versionLabel", std::string(about::versionLabel));
+    result.set("webAddressLabel", std::string(about::webAddressLabel));
     // The text the version label is filled with when the dialog loads.
     result.set("version", std::string(BAFIK_RELEASE));
     result.set("labels", array(about::labels(), [](const game::AboutLabelDesign& row) {

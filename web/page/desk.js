@@ -1,0 +1,76 @@
+// The page as a desk the windows stand on: the game window centred, About beside it, all of them
+// drawn on one grid for the screen's device pixel ratio and scaled down together where the game
+// window would not fit, and drawn anew when the ratio or the page's size changes.
+
+import { Grid } from './grid.js';
+
+// Room kept free around the game window, in CSS pixels.
+const margin = 4;
+// Where About first stands, from the game window's top-left corner, in logical pixels.
+const aboutOffset = { x: 48, y: 64 };
+
+export class Desk {
+    constructor(element) {
+        this.element = element;
+        this.windows = [];
+        this.main = null;
+        addEventListener('resize', () => this.layout());
+        this.watchRatio();
+    }
+
+    // A change of the device pixel ratio (a zoom, a move to another screen) fires no resize in
+    // every engine; a media query on the current ratio tells it.
+    watchRatio() {
+        const query = matchMedia(`(resolution: ${devicePixelRatio}dppx)`);
+        query.addEventListener('change', () => {
+            this.watchRatio();
+            this.layout();
+        }, { once: true });
+    }
+
+    grid() {
+        const size = this.main.outerSize();
+        const scale = Math.min(1, (innerWidth - 2 * margin) / size.width,
+                               (innerHeight - 2 * margin) / size.height);
+        return new Grid(devicePixelRatio, Math.max(scale, 0.25));
+    }
+
+    show(window, { beside } = {}) {
+        if (!this.main)
+            this.main = window;
+        this.windows.push({ window, beside });
+        this.element.append(window.element);
+        this.layout();
+    }
+
+    raise(window) {
+        this.element.append(window.element);
+    }
+
+    layout() {
+        this.windows = this.windows.filter(({ window }) => window.element.isConnected);
+        if (this.windows.length === 0)
+            return;
+        const grid = this.grid();
+        for (const { window, beside } of this.windows) {
+            window.layout(grid);
+            if (beside && beside.element.isConnected) {
+                const home = beside.frame.home;
+                window.frame.placeAt(home.x + grid.css(aboutOffset.x), home.y + grid.css(aboutOffset.y));
+            } else if (beside) {
+                window.frame.placeAt(window.frame.home?.x ?? margin, window.frame.home?.y ?? margin);
+            } else {
+                const size = window.outerSize();
+                window.frame.placeAt(Math.max(margin, (innerWidth - grid.css(size.width)) / 2),
+                                     Math.max(margin, (innerHeight - grid.css(size.height)) / 2));
+            }
+        }
+    }
+
+    clear() {
+        for (const { window } of this.windows)
+            window.element.remove();
+        this.windows = [];
+        this.main = null;
+    }
+}

@@ -1,0 +1,143 @@
+// One run of the game in the page, from its start to its end: the game window, the core's game
+// behind it, its notices and its About window. The core is woken when its timers fall due.
+
+import { AboutWindow } from './about.js';
+import { GameWindow } from './game_window.js';
+import { showNotice } from './notice.js';
+
+// The page's own texts, beside the game's.
+export const pageTexts = {
+    closeBox: 'Zavrieť',
+};
+
+export class GameSession {
+    // desk: where the windows stand; onEnded: every window of the run has gone.
+    constructor({ core, desk, clock, random, icon, onEnded }) {
+        this.core = core;
+        this.desk = desk;
+        this.icon = icon;
+        this.onEnded = onEnded;
+        this.timeout = null;
+        this.game = null;
+        this.about = null;
+        this.closing = false;
+        this.closeRefused = false;
+        this.window = new GameWindow(core.windowDesign(), {
+            icon,
+            closeLabel: pageTexts.closeBox,
+            onClick: (name) => this.game.click(name),
+            onMouseMove: (name) => this.game.mouseMove(name),
+            onClose: () => this.requestClose(),
+        });
+        desk.show(this.window);
+        this.game = new core.Game(this.pageFor(this.window), clock, random);
+        this.game.load();
+    }
+
+    // What the core calls: the window's operations, and what only the page can do.
+    pageFor(window) {
+        return {
+            setCaption: (name, text) => window.setCaption(name, text),
+            setToolTip: (name, text) => window.setToolTip(name, text),
+            setVisible: (name, visible) => window.setVisible(name, visible),
+            setEnabled: (name, enabled) => window.setEnabled(name, enabled),
+            setLeft: (name, twips) => window.setLeft(name, twips),
+            setTop: (name, twips) => window.setTop(name, twips),
+            copyPicture: (from, to) => window.copyPicture(from, to),
+            showNotice: (notice, answer) => this.showNotice(notice, answer),
+            refuseClose: () => { this.closeRefused = true; },
+            endProgram: () => this.endProgram(),
+            showAbout: () => this.showAbout(),
+            scheduleTimers: (at) => this.wakeAt(at),
+        };
+    }
+
+    get running() {
+        return this.game !== null;
+    }
+
+    // A game started and not yet over: the page then asks before the tab goes.
+    get playing() {
+        return this.running && !this.window.menus.item('mnuStart').enabled;
+    }
+
+    wakeAt(at) {
+        clearTimeout(this.timeout);
+        this.timeout = null;
+        if (at === null || !this.running)
+            return;
+        // Rounded up: a timeout that came a fraction early would find nothing due.
+        const delay = Math.max(0, Math.ceil(at - performance.now()));
+        this.timeout = setTimeout(() => {
+            this.timeout = null;
+            this.game.runTimers();
+        }, delay);
+    }
+
+    showNotice(notice, answer) {
+        this.window.menus.close();
+        const asksToClose = this.closing;
+        showNotice(this.desk.element, notice, (button) => {
+            if (!this.running)
+                return;
+            this.closeRefused = false;
+            answer(button);
+            if (asksToClose && !this.closeRefused && this.running)
+                this.closeGameWindow();
+        });
+    }
+
+    // The close box: the game asks, and a Yes lets the game window go; an open About stays.
+    requestClose() {
+        this.closing = true;
+        try {
+            this.game.unload();
+        } finally {
+            this.closing = false;
+        }
+    }
+
+    showAbout() {
+        if (this.about) {
+            this.desk.raise(this.about);
+            this.about.focus();
+            return;
+        }
+        this.about = new AboutWindow(this.core.aboutDesign(), {
+            icon: this.icon,
+            closeLabel: pageTexts.closeBox,
+            systemInfoMissing: this.core.systemInfoMissingNotice(),
+            showNotice: (notice) => showNotice(this.desk.element, notice, () => {}),
+            onClosed: () => {
+                this.about = null;
+                this.endIfAllGone();
+            },
+        });
+        this.desk.show(this.about, { beside: this.window });
+        this.about.focus();
+    }
+
+    // Koniec and Áno: every window goes at once.
+    endProgram() {
+        this.closeGameWindow();
+        this.about?.close();
+    }
+
+    closeGameWindow() {
+        if (!this.running)
+            return;
+        clearTimeout(this.timeout);
+        this.timeout = null;
+        this.window.element.remove();
+        // The core may still be inside the call that ended it: it is let go once that returns.
+        const game = this.game;
+        this.game = null;
+        setTimeout(() => game.delete());
+        this.endIfAllGone();
+    }
+
+    endIfAllGone() {
+        if (!this.running && !this.about)
+            this.onEnded();
+    }
+}

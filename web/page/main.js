@@ -1,0 +1,136 @@
+// The page's start: the core and everything the first frame draws are loaded together, then a
+// game window stands on the desk; when every window of a run has gone the page says so and
+// offers another run. After the first visit the service worker serves the site without a network.
+
+import createBafikCore from '../core/bafik_core.js';
+import { browserClock, browserRandom } from './clock.js';
+import { Desk } from './desk.js';
+import { GameSession } from './game_session.js';
+import { loadPictures } from './pictures.js';
+
+const icon = 'smiley16.png';
+const fontFamily = '"Bafík Tahoma"';
+
+const texts = {
+    ended: 'Hra skončila.',
+    playAgain: 'Hrať znova',
+    failed: 'Bafík sa nepodarilo spustiť.',
+};
+
+// The wasm's bytes are fetched here rather than streamed by the core, so that a host that
+// serves .wasm under another type still works.
+async function loadCore() {
+    const response = await fetch('core/bafik_core.wasm');
+    if (!response.ok)
+        throw new Error(`core/bafik_core.wasm: ${response.status}`);
+    const wasmBinary = new Uint8Array(await response.arrayBuffer());
+    return createBafikCore({ wasmBinary });
+}
+
+function picturesOf(core) {
+    const design = core.windowDesign();
+    const about = core.aboutDesign();
+    return [...new Set([
+        icon, design.look.background, design.look.cursor,
+        ...design.pictures.map((picture) => picture.look.picture),
+        ...about.pictures.map((picture) => picture.picture),
+    ].filter((file) => file !== null))];
+}
+
+function endedNotice(desk, playAgain) {
+    const section = document.createElement('section');
+    section.className = 'ended';
+    section.setAttribute('role', 'status');
+    const text = document.createElement('p');
+    text.textContent = texts.ended;
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.textContent = texts.playAgain;
+    button.addEventListener('click', () => {
+        section.remove();
+        playAgain();
+    });
+    section.append(text, button);
+    desk.element.append(section);
+    button.focus();
+}
+
+async function start() {
+    const deskElement = document.getElementById('desk');
+    try {
+        const [core] = await Promise.all([
+            loadCore(),
+            document.fonts.load(`11px ${fontFamily}`),
+            document.fonts.load(`bold 11px ${fontFamily}`),
+        ]);
+        await loadPictures(picturesOf(core));
+        const desk = new Desk(deskElement);
+        let session = null;
+        const play = () => {
+            desk.clear();
+            session = new GameSession({
+                core, desk, clock: browserClock(), random: browserRandom, icon,
+                onEnded: () => endedNotice(desk, play),
+            });
+        };
+        play();
+        addEventListener('beforeunload', (event) => {
+            if (session?.playing)
+                event.preventDefault();
+        });
+        listenToKeys(() => session);
+    } catch (error) {
+        const message = document.createElement('p');
+        message.className = 'failed';
+        message.textContent = texts.failed;
+        deskElement.replaceChildren(message);
+        throw error;
+    }
+}
+
+// The keys the game window takes from anywhere in the page, before the browser acts on them.
+function listenToKeys(currentSession) {
+    let loneAlt = false;
+    addEventListener('keydown', (event) => {
+        const session = currentSession();
+        loneAlt = event.key === 'Alt' && !event.repeat;
+        if (!session?.running || document.querySelector('dialog[open]'))
+            return;
+        const window = session.window;
+        if (event.ctrlKey && !event.altKey && !event.shiftKey && !event.metaKey) {
+            const item = window.menus.shortcutFor(event.key);
+            if (!item)
+                return;
+            // Taken from the browser (Ctrl+P would print) wherever the keyboard is, but only the
+            // game window's own keyboard works them, as on the desktop.
+            event.preventDefault();
+            if (!session.about?.element.contains(document.activeElement)) {
+                window.menus.close();
+                window.click(item);
+            }
+            return;
+        }
+        if (event.key === 'F10' && !event.ctrlKey && !event.altKey) {
+            event.preventDefault();
+            window.menus.toggleKeyboard();
+            return;
+        }
+        if (window.menus.active && window.menus.handleKey(event))
+            event.preventDefault();
+    }, true);
+    addEventListener('keyup', (event) => {
+        const session = currentSession();
+        if (event.key !== 'Alt' || !loneAlt)
+            return;
+        loneAlt = false;
+        event.preventDefault();
+        if (session?.running && !document.querySelector('dialog[open]')
+            && !session.about?.element.contains(document.activeElement))
+            session.window.menus.toggleKeyboard();
+    }, true);
+}
+
+if ('serviceWorker' in navigator && isSecureContext)
+    navigator.serviceWorker.register('sw.js').catch(() => {});
+
+start();

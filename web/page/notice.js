@@ -1,0 +1,118 @@
+// A notice: a modal dialog with the notice's title, text and buttons, answered by a click, by
+// Return (the focused button, the default at first), by Escape or by a button's letter. It waits
+// without blocking: the answer goes to the function the notice was shown with.
+
+import { isLetterOf, showCaption, splitCaption } from './mnemonics.js';
+
+// A lone carriage return is a line break in the game's texts.
+function lines(text) {
+    return text.split(/\r\n|\r|\n/);
+}
+
+function informationIcon() {
+    const svg = document.createElementNS('http://www.w3.org/2000/svg', 'svg');
+    svg.setAttribute('viewBox', '0 0 32 32');
+    svg.setAttribute('class', 'notice-icon');
+    svg.setAttribute('aria-hidden', 'true');
+    const circle = document.createElementNS(svg.namespaceURI, 'circle');
+    circle.setAttribute('cx', '16');
+    circle.setAttribute('cy', '16');
+    circle.setAttribute('r', '15');
+    const dot = document.createElementNS(svg.namespaceURI, 'circle');
+    dot.setAttribute('cx', '16');
+    dot.setAttribute('cy', '9');
+    dot.setAttribute('r', '2.5');
+    const stem = document.createElementNS(svg.namespaceURI, 'rect');
+    stem.setAttribute('x', '13.5');
+    stem.setAttribute('y', '13');
+    stem.setAttribute('width', '5');
+    stem.setAttribute('height', '12');
+    stem.setAttribute('rx', '1');
+    svg.append(circle, dot, stem);
+    return svg;
+}
+
+let shown = 0;
+
+// notice: {text, title, kind, buttons: [{answer, caption}], escape}; answered(answer) is called
+// once, after the dialog has closed.
+export function showNotice(host, notice, answered) {
+    const id = `notice-${++shown}`;
+    const dialog = document.createElement('dialog');
+    dialog.className = 'notice window';
+    dialog.setAttribute('aria-labelledby', `${id}-title`);
+    dialog.setAttribute('aria-describedby', `${id}-text`);
+
+    const titleBar = document.createElement('div');
+    titleBar.className = 'title-bar';
+    const title = document.createElement('h2');
+    title.id = `${id}-title`;
+    title.className = 'title';
+    title.textContent = notice.title;
+    titleBar.append(title);
+
+    const body = document.createElement('div');
+    body.className = 'notice-body';
+    if (notice.kind === 'Information')
+        body.append(informationIcon());
+    const text = document.createElement('p');
+    text.id = `${id}-text`;
+    text.className = 'notice-text';
+    lines(notice.text).forEach((line, at) => {
+        if (at > 0)
+            text.append(document.createElement('br'));
+        text.append(line);
+    });
+    body.append(text);
+
+    const row = document.createElement('div');
+    row.className = 'notice-buttons';
+    const buttons = notice.buttons.map(({ answer, caption }) => {
+        const button = document.createElement('button');
+        button.type = 'button';
+        button.dataset.answer = answer;
+        showCaption(button, caption);
+        button.setAttribute('aria-label', splitCaption(caption).plain);
+        button.addEventListener('click', () => close(answer));
+        row.append(button);
+        return { button, answer, caption };
+    });
+    dialog.append(titleBar, body, row);
+
+    let answer = null;
+    const close = (chosen) => {
+        if (answer !== null)
+            return;
+        answer = chosen;
+        dialog.close();
+    };
+    dialog.addEventListener('cancel', (event) => {
+        // Escape gives the notice's own answer: the dialog is never closed without one.
+        event.preventDefault();
+        close(notice.escape);
+    });
+    dialog.addEventListener('keydown', (event) => {
+        if (event.ctrlKey || event.metaKey)
+            return;
+        // Taken here rather than from the dialog's cancel, which an engine may refuse to hold
+        // open when Escape comes twice without a click between.
+        if (event.key === 'Escape') {
+            event.preventDefault();
+            close(notice.escape);
+            return;
+        }
+        const chosen = buttons.find(({ caption }) => isLetterOf(caption, event.key));
+        if (chosen) {
+            event.preventDefault();
+            close(chosen.answer);
+        }
+    });
+    dialog.addEventListener('close', () => {
+        dialog.remove();
+        answered(answer ?? notice.escape);
+    });
+    host.append(dialog);
+    dialog.showModal();
+    buttons[0].button.focus();
+    return dialog;
+}
