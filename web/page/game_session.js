@@ -15,6 +15,7 @@ export class GameSession {
     constructor({ core, desk, clock, random, icon, onEnded }) {
         this.core = core;
         this.desk = desk;
+        this.clock = clock;
         this.icon = icon;
         this.onEnded = onEnded;
         this.timeout = null;
@@ -66,8 +67,9 @@ export class GameSession {
         this.timeout = null;
         if (at === null || !this.running)
             return;
-        // Rounded up: a timeout that came a fraction early would find nothing due.
-        const delay = Math.max(0, Math.ceil(at - performance.now()));
+        // On the clock the core keeps its timers by; rounded up, as a timeout that came a fraction
+        // early would find nothing due.
+        const delay = Math.max(0, Math.ceil(at - this.clock.now()));
         this.timeout = setTimeout(() => {
             this.timeout = null;
             this.game.runTimers();
