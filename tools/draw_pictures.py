@@ -669,6 +669,8 @@ def main():
                        ("neutral", neutral), ("cloud", cloud), ("building", building)]:
         draw(1).save(ASSETS / f"{name}.png")
         draw(2).save(ASSETS / f"{name}@2x.png")
+        # For the web page on screens of three device pixels to a CSS pixel, phones mostly.
+        draw(3).save(ASSETS / f"{name}@3x.png")
     for scale, suffix in [(1, ""), (2, "@2x")]:
         landscape(scale).save(ASSETS / f"landscape{suffix}.jpg", quality=90)
     # 16 and 32 px are the hand-sized pixel art; 48 and 256 px are drawn

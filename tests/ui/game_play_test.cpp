@@ -274,21 +274,22 @@ void GamePlay::theFaceShowsThePictureDrawnForIt_data()
 }
 
 // Both at the start of a game and after a hit, on the screen, in the drawing its own file holds
-// for the scale: the plain one at a scale of one, the 2x one at two (the scales this runs at), each
-// pixel for pixel and neither scaled from the other.
+// for the scale: the plain one at a scale of one, the 2x one at two, the 3x one at three (the
+// scales this runs at), each pixel for pixel and none scaled from another.
 void GamePlay::theFaceShowsThePictureDrawnForIt()
 {
     QFETCH(float, draw);
     QFETCH(QString, drawn);
     QFETCH(QString, other);
     const qreal ratio = window_->devicePixelRatioF();
-    QVERIFY(ratio == 1.0 || ratio == 2.0);
+    QVERIFY(ratio == 1.0 || ratio == 2.0 || ratio == 3.0);
     const auto fromItsFile = [ratio](const QString& file) {
         if (ratio == 1.0)
             return QPixmap(QStringLiteral(":/pictures/") + file);
-        QPixmap sharp(QStringLiteral(":/pictures/") + QFileInfo(file).completeBaseName()
-                      + QStringLiteral("@2x.png"));
-        sharp.setDevicePixelRatio(2.0);
+        QPixmap sharp(QStringLiteral(":/pictures/%1@%2x.png")
+                          .arg(QFileInfo(file).completeBaseName())
+                          .arg(int(ratio)));
+        sharp.setDevicePixelRatio(ratio);
         return sharp;
     };
     random_->setEveryDraw(draw);

@@ -9,16 +9,34 @@ namespace ui {
 Picture::Picture(const QString& fileName)
 {
     const QFileInfo file(QStringLiteral(":/pictures/") + fileName);
-    natural_ = QPixmap(file.filePath());
-    sharp_ = QPixmap(file.path() + u'/' + file.completeBaseName() + QStringLiteral("@2x.")
-                     + file.suffix());
-    if (!sharp_.isNull())
-        sharp_.setDevicePixelRatio(2.0);
+    QPixmap natural(file.filePath());
+    if (natural.isNull())
+        return;
+    drawings_.push_back(natural);
+    for (const int ratio : {2, 3}) {
+        QPixmap sharper(file.path() + u'/' + file.completeBaseName() + u'@' + QString::number(ratio)
+                        + QStringLiteral("x.") + file.suffix());
+        if (sharper.isNull())
+            break;
+        sharper.setDevicePixelRatio(ratio);
+        drawings_.push_back(sharper);
+    }
+}
+
+QSize Picture::size() const
+{
+    return isNull() ? QSize(0, 0) : drawings_.front().deviceIndependentSize().toSize();
 }
 
 const QPixmap& Picture::drawing(qreal ratio) const
 {
-    return ratio > 1.0 && !sharp_.isNull() ? sharp_ : natural_;
+    static const QPixmap none;
+    if (isNull())
+        return none;
+    for (const QPixmap& each : drawings_)
+        if (each.devicePixelRatio() >= ratio)
+            return each;
+    return drawings_.back();
 }
 
 const QPixmap& Picture::onScreen(PixelGrid grid)
