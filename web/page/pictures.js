@@ -1,10 +1,20 @@
-// The game's pictures, each drawn at two sizes: the browser takes the one drawn for the screen.
+// The game's pictures, each drawn for several device pixel ratios: the browser takes the one
+// drawn for the screen. The drawings (PNG) come at one, two and three times their size; the
+// photograph (JPEG) at one and two, as three would more than double what a first visit loads.
 
 const folder = 'pictures/';
 
-function sharpName(file) {
+function drawnFor(file, ratio) {
     const dot = file.lastIndexOf('.');
-    return `${file.slice(0, dot)}@2x${file.slice(dot)}`;
+    return ratio === 1 ? file : `${file.slice(0, dot)}@${ratio}x${file.slice(dot)}`;
+}
+
+function ratiosOf(file) {
+    return file.endsWith('.png') ? [1, 2, 3] : [1, 2];
+}
+
+function sources(file) {
+    return ratiosOf(file).map((ratio) => `url("${pictureUrl(drawnFor(file, ratio))}") ${ratio}x`);
 }
 
 export function pictureUrl(file) {
@@ -18,7 +28,8 @@ export function showPicture(img, file) {
         return;
     }
     img.src = pictureUrl(file);
-    img.srcset = `${pictureUrl(file)} 1x, ${pictureUrl(sharpName(file))} 2x`;
+    img.srcset = ratiosOf(file).map((ratio) => `${pictureUrl(drawnFor(file, ratio))} ${ratio}x`)
+        .join(', ');
 }
 
 // The picture's size in logical pixels, from its one-to-one drawing.
@@ -40,13 +51,11 @@ export function pictureSize(file) {
     return size;
 }
 
-// A cursor from a picture, with its hot spot at its centre. The sharp drawing is offered where
-// the engine takes image-set() in a cursor; an engine that does not keeps the plain one.
+// A cursor from a picture, with its hot spot at its centre. The sharper drawings are offered
+// where the engine takes image-set() in a cursor; an engine that does not keeps the plain one.
 export function applyCursor(element, file) {
     const { width, height } = pictureSize(file);
     const hotSpot = `${Math.floor(width / 2)} ${Math.floor(height / 2)}`;
-    const plain = `url("${pictureUrl(file)}")`;
-    const sharp = `url("${pictureUrl(sharpName(file))}")`;
-    element.style.cursor = `${plain} ${hotSpot}, crosshair`;
-    element.style.cursor = `image-set(${plain} 1x, ${sharp} 2x) ${hotSpot}, crosshair`;
+    element.style.cursor = `url("${pictureUrl(file)}") ${hotSpot}, crosshair`;
+    element.style.cursor = `image-set(${sources(file).join(', ')}) ${hotSpot}, crosshair`;
 }
