@@ -8,12 +8,14 @@ import os
 import posixpath
 import struct
 import sys
-import time
 import unittest
 import zipfile
 import zlib
 
 import pefile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import reproducible_zip  # noqa: E402
 
 ZIP = os.environ["BAFIK_WINDOWS_ZIP"]
 DEBUG_ZIP = os.environ["BAFIK_WINDOWS_DEBUG_ZIP"]
@@ -23,12 +25,6 @@ FOLDER_LIMIT = 30 * MEGABYTE
 # Files whose debug information (not only symbols) goes into the debug zip.
 WITH_DEBUG_INFORMATION = ["bafik.exe", "libstdc++-6.dll"]
 BUILD_TIME = int(os.environ["SOURCE_DATE_EPOCH"])
-# A zip's times count in two-second steps and in the packer's time zone: make-zip packs in UTC, and
-# zip rounds an odd second up.
-ZIP_TIME = time.gmtime(BUILD_TIME + BUILD_TIME % 2)[:6]
-UNIX = 3
-PROGRAM_MODE, FILE_MODE = 0o100755, 0o100644
-LOCAL_HEADER = b"PK\3\4"
 
 
 def section_names(pe):
@@ -91,23 +87,8 @@ class TheDownloads(unittest.TestCase):
                 self.assertIn(".debug_line", section_names(debug))
 
     def test_no_entry_records_who_packed_it_or_when(self):
-        """Each entry has the build's time and the mode make-zip gives it, and no extra field:
-        zip's own ("UT", "ux") record the packer's user and group and the files' access times."""
         for archive in (self.zip, self.debug_zip):
-            with open(archive.filename, "rb") as file:
-                data = file.read()
-            for entry in archive.infolist():
-                with self.subTest(entry.filename):
-                    at = entry.header_offset
-                    self.assertEqual(data[at:at + 4], LOCAL_HEADER)
-                    (local_extra,) = struct.unpack_from("<H", data, at + 28)
-                    self.assertEqual((entry.extra, local_extra), (b"", 0))
-                    self.assertEqual(entry.date_time, ZIP_TIME)
-                    self.assertFalse(entry.is_dir())
-                    mode = (PROGRAM_MODE if entry.filename.endswith((".exe", ".dll"))
-                            else FILE_MODE)
-                    self.assertEqual((entry.create_system, oct(entry.external_attr)),
-                                     (UNIX, oct(mode << 16)))
+            reproducible_zip.check_entries(self, archive, BUILD_TIME, programs=(".exe", ".dll"))
 
 
 if __name__ == "__main__":
