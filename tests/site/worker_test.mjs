@@ -77,28 +77,28 @@ async function startWorker(existingCaches = []) {
 const request = (path, mode = "no-cors", method = "GET") =>
     ({ url: new URL(path, SCOPE).href, mode, method });
 
-test("install keeps every file of the site, fetched past the HTTP cache", async () => {
+test("install keeps every file of the site, each checked with the host past the HTTP cache", async () => {
     const { caches, names: [cache, files] } = await startWorker();
     assert.ok(files.includes("index.html") && files.includes("core/bafik_core.wasm"));
     assert.deepEqual([...caches.keys()], [cache]);
     assert.deepEqual([...caches.get(cache).entries.values()],
-                     files.map((file) => `kept /game/${file} reload`));
+                     files.map((file) => `kept /game/${file} no-cache`));
 });
 
 test("the site's files are answered from the cache, a query or not", async () => {
     const { fire } = await startWorker();
     assert.equal(await fire("fetch", { request: request("core/bafik_core.wasm?v=2") }),
-                 "kept /game/core/bafik_core.wasm reload");
+                 "kept /game/core/bafik_core.wasm no-cache");
 });
 
 test("any other address of the site opens the game, a file of the site is itself", async () => {
     const { fire } = await startWorker();
     assert.equal(await fire("fetch", { request: request("./", "navigate") }),
-                 "kept /game/index.html reload");
+                 "kept /game/index.html no-cache");
     assert.equal(await fire("fetch", { request: request("hra?zdroj=plocha", "navigate") }),
-                 "kept /game/index.html reload");
+                 "kept /game/index.html no-cache");
     assert.equal(await fire("fetch", { request: request("licenses/LGPL-2.1.txt", "navigate") }),
-                 "kept /game/licenses/LGPL-2.1.txt reload");
+                 "kept /game/licenses/LGPL-2.1.txt no-cache");
 });
 
 test("what the site does not hold comes from the network", async () => {
