@@ -45,7 +45,8 @@ template <typename Map> auto stateOf(const Map& map, Control control)
 } // namespace
 
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the page, then its clock
-WebWindow::WebWindow(const val& page, const val& clock) : page_(page), clock_(clock)
+WebWindow::WebWindow(const val& page, const val& clock)
+    : page_(page), clock_(clock), timers_(moment())
 {
     for (const game::LabelDesign& row : game::design::labels()) {
         visible_[row.name] = row.visible;
@@ -59,12 +60,6 @@ WebWindow::WebWindow(const val& page, const val& clock) : page_(page), clock_(cl
     for (const game::MenuDesign& row : game::design::menus())
         if (row.control)
             enabled_[*row.control] = row.enabled;
-    const double now = moment();
-    for (const game::TimerDesign& row : game::design::timers()) {
-        TimerState state{row.enabled, row.interval};
-        schedule(state, now);
-        timers_[row.name] = state;
-    }
 }
 
 WebWindow::~WebWindow()
@@ -76,45 +71,15 @@ WebWindow::~WebWindow()
 
 double WebWindow::moment() const { return clock_.call<double>("now"); }
 
-void WebWindow::schedule(TimerState& timer, double from)
-{
-    timer.due = from + timer.interval;
-    timer.scheduled = schedules_++;
-}
-
 void WebWindow::runTimers()
 {
-    const double now = clock_.call<double>("now");
-    for (;;) {
-        TimerState* next = nullptr;
-        Timer nextName{};
-        for (auto& [name, timer] : timers_) {
-            if (!timer.enabled || timer.interval <= 0 || timer.due > now)
-                continue;
-            if (!next || timer.due < next->due
-                || (timer.due == next->due && timer.scheduled < next->scheduled)) {
-                next = &timer;
-                nextName = name;
-            }
-        }
-        if (!next)
-            break;
-        const double at = next->due;
-        // Rescheduled before the tick, so that a new interval set inside the tick counts from then.
-        schedule(*next, at + next->interval <= now ? now : at);
+    const double now = moment();
+    while (const auto tick = timers_.takeDue(now, game::MissedTicks::SkipToNow))
         if (events_)
-            events_->timer(nextName);
-    }
+            events_->timer(tick->timer);
 }
 
-std::optional<double> WebWindow::nextTick() const
-{
-    std::optional<double> earliest;
-    for (const auto& [name, timer] : timers_)
-        if (timer.enabled && timer.interval > 0 && (!earliest || timer.due < *earliest))
-            earliest = timer.due;
-    return earliest;
-}
+std::optional<double> WebWindow::nextTick() const { return timers_.nextTick(); }
 
 void WebWindow::settle()
 {
@@ -124,11 +89,11 @@ void WebWindow::settle()
 
 val WebWindow::timerState(Timer timer) const
 {
-    const TimerState& state = timers_.at(timer);
+    const auto due = timers_.due(timer);
     val result = val::object();
-    result.set("enabled", state.enabled);
-    result.set("interval", state.interval);
-    result.set("due", state.enabled && state.interval > 0 ? val(state.due) : val::null());
+    result.set("enabled", timers_.isEnabled(timer));
+    result.set("interval", timers_.interval(timer));
+    result.set("due", due ? val(*due) : val::null());
     return result;
 }
 
@@ -178,19 +143,14 @@ void WebWindow::copyPicture(Control from, Control to)
 
 void WebWindow::setTimerEnabled(Timer timer, bool enabled)
 {
-    TimerState& state = timers_.at(timer);
-    if (enabled && !state.enabled)
-        schedule(state, moment());
-    state.enabled = enabled;
+    timers_.setEnabled(timer, enabled, moment());
 }
 
-bool WebWindow::isTimerEnabled(Timer timer) const { return timers_.at(timer).enabled; }
+bool WebWindow::isTimerEnabled(Timer timer) const { return timers_.isEnabled(timer); }
 
 void WebWindow::setTimerInterval(Timer timer, int milliseconds)
 {
-    TimerState& state = timers_.at(timer);
-    state.interval = milliseconds;
-    schedule(state, moment());
+    timers_.setInterval(timer, milliseconds, moment());
 }
 
 void WebWindow::showNotice(const game::Notice& notice, const game::NoticeAnswered& answered)

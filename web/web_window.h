@@ -2,6 +2,7 @@
 #pragma once
 
 #include "controls.h"
+#include "timer_schedule.h"
 #include "window_events.h"
 #include "window_operations.h"
 
@@ -13,13 +14,11 @@
 
 namespace web {
 
-// The timers are kept here rather than in the page: their rules (a disabled timer enabled starts
-// a full interval afresh, enabling an enabled one changes nothing, an interval of 0 never fires,
-// a new interval counts from the moment it is set, also inside the timer's own tick) then stand in
-// C++ once, beside the state the game asks about (isTimerEnabled), and the page only wakes the
-// core when the earliest tick falls due: after every call into the core it is told that moment
-// through scheduleTimers(at), on the page clock's now() in milliseconds, or null when no timer
-// counts, and it answers with runTimers() once that moment has come.
+// The timers are kept in the core rather than in the page, beside the state the game asks about
+// (isTimerEnabled), and the page only wakes the core when the earliest tick falls due: after
+// every call into the core it is told that moment through scheduleTimers(at), on the page
+// clock's now() in milliseconds, or null when no timer counts, and it answers with runTimers()
+// once that moment has come.
 class WebWindow final : public game::WindowOperations {
 public:
     // page: the window's operations; clock: now() for the timers.
@@ -62,27 +61,17 @@ public:
     void showAbout() override;
 
 private:
-    struct TimerState {
-        bool enabled = false;
-        int interval = 0;
-        double due = 0;
-        // Breaks ties between timers due at the same moment: the one scheduled first fires first.
-        long scheduled = 0;
-    };
-
     // Now on the page's clock: a new interval set inside a tick that came late counts from when
     // it was set, as the rule says.
     double moment() const;
-    void schedule(TimerState& timer, double from);
 
     emscripten::val page_;
     emscripten::val clock_;
     game::WindowEvents* events_ = nullptr;
-    long schedules_ = 0;
     std::map<game::Control, bool> visible_;
     std::map<game::Control, bool> enabled_;
     std::map<game::Control, int> lefts_;
-    std::map<game::Timer, TimerState> timers_;
+    game::TimerSchedule timers_;
 };
 
 } // namespace web

@@ -44,51 +44,25 @@ FakeWindow::FakeWindow()
             enabled_[*row.control] = row.enabled;
         }
     }
-    for (const game::TimerDesign& row : game::design::timers()) {
-        TimerState state{row.enabled, row.interval};
-        schedule(state);
-        timers_[row.name] = state;
-    }
-}
-
-void FakeWindow::schedule(TimerState& timer)
-{
-    timer.due = now_ + timer.interval;
-    timer.scheduled = schedules_++;
 }
 
 void FakeWindow::advance(int milliseconds)
 {
     const int until = now_ + milliseconds;
-    for (;;) {
-        TimerState* next = nullptr;
-        Timer nextName{};
-        for (auto& [name, timer] : timers_) {
-            if (!timer.enabled || timer.interval <= 0 || timer.due > until)
-                continue;
-            if (!next || timer.due < next->due
-                || (timer.due == next->due && timer.scheduled < next->scheduled)) {
-                next = &timer;
-                nextName = name;
-            }
-        }
-        if (!next)
-            break;
-        now_ = next->due;
-        // Rescheduled before the tick, so that a new interval set inside the tick counts from now.
-        schedule(*next);
+    while (const auto tick = timers_.takeDue(until, game::MissedTicks::CatchUp)) {
+        now_ = static_cast<int>(tick->at);
         if (events_)
-            events_->timer(nextName);
+            events_->timer(tick->timer);
     }
     now_ = until;
 }
 
 std::optional<int> FakeWindow::nextTick(Timer timer) const
 {
-    const TimerState& state = timers_.at(timer);
-    if (!state.enabled || state.interval <= 0)
+    const auto due = timers_.due(timer);
+    if (!due)
         return std::nullopt;
-    return state.due;
+    return static_cast<int>(*due);
 }
 
 std::string FakeWindow::caption(Control control) const { return at(captions_, control); }
@@ -109,7 +83,7 @@ std::optional<Control> FakeWindow::pictureOf(Control control) const
     return found->second;
 }
 
-int FakeWindow::timerInterval(Timer timer) const { return timers_.at(timer).interval; }
+int FakeWindow::timerInterval(Timer timer) const { return timers_.interval(timer); }
 
 void FakeWindow::record(const std::string& line)
 {
@@ -168,20 +142,15 @@ void FakeWindow::copyPicture(Control from, Control to)
 void FakeWindow::setTimerEnabled(Timer timer, bool enabled)
 {
     record(std::string(enabled ? "enable " : "disable ") + game::name(timer));
-    TimerState& state = timers_.at(timer);
-    if (enabled && !state.enabled)
-        schedule(state);
-    state.enabled = enabled;
+    timers_.setEnabled(timer, enabled, now_);
 }
 
-bool FakeWindow::isTimerEnabled(Timer timer) const { return timers_.at(timer).enabled; }
+bool FakeWindow::isTimerEnabled(Timer timer) const { return timers_.isEnabled(timer); }
 
 void FakeWindow::setTimerInterval(Timer timer, int milliseconds)
 {
     record(std::string("interval ") + game::name(timer) + " " + std::to_string(milliseconds));
-    TimerState& state = timers_.at(timer);
-    state.interval = milliseconds;
-    schedule(state);
+    timers_.setInterval(timer, milliseconds, now_);
 }
 
 void FakeWindow::showNotice(const game::Notice& notice, const game::NoticeAnswered& answered)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "controls.h"
+#include "timer_schedule.h"
 #include "window_events.h"
 #include "window_operations.h"
 
@@ -77,22 +78,13 @@ public:
     int aboutShown = 0;
 
 private:
-    struct TimerState {
-        bool enabled = false;
-        int interval = 0;
-        int due = 0;
-        // Breaks ties between timers due at the same moment: the one scheduled first fires first.
-        long scheduled = 0;
-    };
-
-    void schedule(TimerState& timer);
     // The player's answer: OK to information, the next scripted answer to a question.
     game::NoticeButton answerTo(const game::Notice& notice);
     void record(const std::string& line);
 
     game::WindowEvents* events_ = nullptr;
     int now_ = 0;
-    long schedules_ = 0;
+    game::TimerSchedule timers_{0};
     std::map<game::Control, std::string> captions_;
     std::map<game::Control, std::string> toolTips_;
     std::map<game::Control, bool> visible_;
@@ -100,7 +92,6 @@ private:
     std::map<game::Control, int> lefts_;
     std::map<game::Control, int> tops_;
     std::map<game::Control, game::Control> pictures_;
-    std::map<game::Timer, TimerState> timers_;
     std::vector<std::string> log_;
     std::deque<std::pair<game::Notice, game::NoticeAnswered>> held_;
 };
