@@ -9,27 +9,20 @@ function lines(text) {
     return text.split(/\r\n|\r|\n/);
 }
 
+function svg(name, attributes) {
+    const element = document.createElementNS('http://www.w3.org/2000/svg', name);
+    for (const [attribute, value] of Object.entries(attributes))
+        element.setAttribute(attribute, String(value));
+    return element;
+}
+
+// A white "i" on a blue disc, as a message box of information shows it.
 function informationIcon() {
-    const svg = document.createElementNS('http://www.w3.org/2000/svg', 'svg');
-    svg.setAttribute('viewBox', '0 0 32 32');
-    svg.setAttribute('class', 'notice-icon');
-    svg.setAttribute('aria-hidden', 'true');
-    const circle = document.createElementNS(svg.namespaceURI, 'circle');
-    circle.setAttribute('cx', '16');
-    circle.setAttribute('cy', '16');
-    circle.setAttribute('r', '15');
-    const dot = document.createElementNS(svg.namespaceURI, 'circle');
-    dot.setAttribute('cx', '16');
-    dot.setAttribute('cy', '9');
-    dot.setAttribute('r', '2.5');
-    const stem = document.createElementNS(svg.namespaceURI, 'rect');
-    stem.setAttribute('x', '13.5');
-    stem.setAttribute('y', '13');
-    stem.setAttribute('width', '5');
-    stem.setAttribute('height', '12');
-    stem.setAttribute('rx', '1');
-    svg.append(circle, dot, stem);
-    return svg;
+    const icon = svg('svg', { viewBox: '0 0 32 32', class: 'notice-icon', 'aria-hidden': true });
+    icon.append(svg('circle', { cx: 16, cy: 16, r: 15 }),
+                svg('circle', { cx: 16, cy: 9, r: 2.5 }),
+                svg('rect', { x: 13.5, y: 13, width: 5, height: 12, rx: 1 }));
+    return icon;
 }
 
 let shown = 0;
