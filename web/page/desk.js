@@ -3,6 +3,7 @@
 // window would not fit, and drawn anew when the ratio or the page's size changes.
 
 import { Grid } from './grid.js';
+import { choosePicturesAgain } from './pictures.js';
 
 // Room kept free around the game window, in CSS pixels.
 const margin = 4;
@@ -52,6 +53,9 @@ export class Desk {
         if (this.windows.length === 0)
             return;
         const grid = this.grid();
+        if (this.ratio !== undefined && this.ratio !== grid.cssRatio)
+            choosePicturesAgain(this.element);
+        this.ratio = grid.cssRatio;
         for (const { window, beside } of this.windows) {
             window.layout(grid);
             if (beside && beside.element.isConnected) {

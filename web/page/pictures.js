@@ -59,3 +59,13 @@ export function applyCursor(element, file) {
     element.style.cursor = `url("${pictureUrl(file)}") ${hotSpot}, crosshair`;
     element.style.cursor = `image-set(${sources(file).join(', ')}) ${hotSpot}, crosshair`;
 }
+
+// An engine picks a drawing from srcset when it is set, and need not pick again when the
+// screen's ratio changes under the picture: set anew, it chooses for the ratio it now has.
+export function choosePicturesAgain(root) {
+    for (const img of root.querySelectorAll('img[srcset]')) {
+        const sources = img.srcset;
+        img.srcset = '';
+        img.srcset = sources;
+    }
+}
