@@ -23,6 +23,9 @@ export class Playfield {
         showPicture(this.background, design.look.background);
         this.element.append(this.background);
         applyCursor(this.element, design.look.cursor);
+        // The window has no menu of its own on the secondary button, and a long touch would
+        // otherwise open the browser's over the face.
+        this.element.addEventListener('contextmenu', (event) => event.preventDefault());
 
         for (const row of design.labels) {
             const element = document.createElement('div');
