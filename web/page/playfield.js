@@ -151,11 +151,11 @@ export class Playfield {
         for (const control of this.controls.values()) {
             if (control.kind === 'label') {
                 control.element.style.fontSize = `${grid.fontCss(control.row.look.fontPixels)}px`;
-                // The text starts a pixel inside the frame, as on a classic Windows label.
+                // The text starts a pixel inside the frame, beside and below it, as on a classic
+                // Windows label.
                 const frame = control.row.look.border ? grid.strokeCss(1) : 0;
                 control.element.style.borderWidth = `${frame}px`;
-                control.element.style.paddingInline = control.row.look.border
-                    ? `${grid.strokeCss(1)}px` : '0px';
+                control.element.style.padding = `${frame}px ${frame}px 0`;
             }
             this.placeControl(control);
         }
