@@ -1,0 +1,75 @@
+// The game window in a scripted state, built as the page builds it: the random source always
+// gives ?draw=, the clock says 14:03:27 and 26. 12. 2025 and stands still but for the steps'
+// ticks, and each ?step= happens in its order (click:NAME, a click on a control or menu item;
+// tick:NAME, the clock moved on to the timer's tick, which must be the next one due).
+// window.harness settles once everything is drawn, with the picture file each shown picture
+// control shows, or rejects with what went wrong.
+
+import createBafikCore from '/core/bafik_core.js';
+import { Desk } from '/page/desk.js';
+import { GameSession } from '/page/game_session.js';
+import { loadPictures } from '/page/pictures.js';
+
+const fontFamily = '"Bafík Tahoma"';
+
+async function loadCore() {
+    const response = await fetch('/core/bafik_core.wasm');
+    if (!response.ok)
+        throw new Error(`/core/bafik_core.wasm: ${response.status}`);
+    return createBafikCore({ wasmBinary: new Uint8Array(await response.arrayBuffer()) });
+}
+
+function picturesOf(design) {
+    return [design.look.background, design.look.cursor,
+            ...design.pictures.map((picture) => picture.look.picture)]
+        .filter((file) => file !== null);
+}
+
+function takeStep(session, clock, step) {
+    const [kind, name] = step.split(':');
+    if (kind === 'click') {
+        session.window.click(name);
+    } else if (kind === 'tick') {
+        const { due } = session.game.timerState(name);
+        if (due === null || due !== session.game.nextTick())
+            throw new Error(`${name} is not the next timer to tick`);
+        clock.t = due;
+        session.game.runTimers();
+    } else {
+        throw new Error(`no such step: ${step}`);
+    }
+}
+
+async function build() {
+    const query = new URLSearchParams(location.search);
+    const draw = Number(query.get('draw'));
+    const [core] = await Promise.all([
+        loadCore(),
+        document.fonts.load(`11px ${fontFamily}`),
+        document.fonts.load(`bold 11px ${fontFamily}`),
+    ]);
+    await loadPictures(picturesOf(core.windowDesign()));
+    const clock = {
+        t: 0,
+        now() { return this.t; },
+        timeText: () => '14:03:27',
+        dateText: () => '26. 12. 2025',
+    };
+    const session = new GameSession({
+        core, desk: new Desk(document.getElementById('desk')), clock,
+        random: { next: () => draw }, icon: 'smiley16.png', onEnded: () => {},
+    });
+    for (const step of query.getAll('step'))
+        takeStep(session, clock, step);
+    const shown = [...document.querySelectorAll('.playfield img')].filter((img) => img.src);
+    await Promise.all(shown.map((img) => img.decode()));
+    await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
+    // The picture file each shown picture control shows, for the test to read its pixels against.
+    const pictures = {};
+    for (const [name, control] of session.window.playfield.controls)
+        if (control.kind === 'picture' && control.visible)
+            pictures[name] = control.picture;
+    return { pictures };
+}
+
+window.harness = build();
