@@ -1,8 +1,8 @@
 // At every device pixel ratio the page draws the game window's client area on whole device
 // pixels: each framed label's frame as thick as the ratio makes one pixel (never thinner than one
 // device pixel), of exactly its colour on all four edges, in the box where the desktop puts it at
-// that ratio; and the face and a cloud unblurred: at ratios of one and two their own drawings
-// pixel for pixel, in between and above the sharper drawing resampled once for the ratio.
+// that ratio; and the face and a cloud unblurred: at ratios of one, two and three their own
+// drawings pixel for pixel, in between the next sharper drawing resampled once for the ratio.
 import { before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { desktopRendering, readPicture, startPage } from './renderings.mjs';
@@ -11,7 +11,11 @@ import { faceShown } from './states.mjs';
 
 const ratios = [1, 1.25, 1.5, 2, 3];
 // The drawings made for a ratio; other ratios are drawn from the sharper one.
-const drawingFor = { 1: (file) => file, 2: (file) => file.replace(/\.png$/, '@2x.png') };
+const drawingFor = {
+    1: (file) => file,
+    2: (file) => file.replace(/\.png$/, '@2x.png'),
+    3: (file) => file.replace(/\.png$/, '@3x.png'),
+};
 // Resampled once from the sharper drawing, the face keeps 52 % to 58 % of the pure black pixels
 // that drawing has for the area (measured at 1.25, 1.5 and 3), the cloud 51 % to 56 %; the plain
 // drawing scaled up instead keeps at most 39 %, and the cloud none at 1.25 and 1.5.
