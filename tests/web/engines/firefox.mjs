@@ -1,0 +1,70 @@
+// Firefox ESR driven over WebDriver BiDi by puppeteer, as the play scenario's driver: one browser
+// for the whole test, a page for each ratio and for touch. Its locale is the one LANG names, read
+// through glibc (so LOCPATH's compiled locales count), once it is told to take the system's
+// regional settings; its zone is TZ.
+import puppeteer from 'puppeteer-core';
+
+const executablePath = '/usr/bin/firefox-esr';
+
+// The environment without any locale setting of the caller's, which would outrank LANG.
+function environment({ locale, timeZone, localePath }) {
+    const env = Object.fromEntries(Object.entries(process.env)
+        .filter(([name]) => !name.startsWith('LC_') && name !== 'LANGUAGE'));
+    return { ...env, LANG: `${locale.replace('-', '_')}.UTF-8`, TZ: timeZone,
+             ...(localePath ? { LOCPATH: localePath } : {}) };
+}
+
+export async function launchFirefox(settings) {
+    const browser = await puppeteer.launch({
+        browser: 'firefox',
+        executablePath,
+        headless: true,
+        env: environment(settings),
+        extraPrefsFirefox: { 'intl.regional_prefs.use_os_locales': true },
+    });
+    return {
+        // ratio: the device pixel ratio; touch: a phone's touch screen instead of a mouse.
+        open: ({ ratio = 1, touch = false }) => openPage(browser, { ratio, touch }),
+        close: () => browser.close(),
+    };
+}
+
+async function openPage(browser, { ratio, touch }) {
+    const page = await browser.newPage();
+    await page.setViewport({ width: 800, height: 600, deviceScaleFactor: ratio,
+                             hasTouch: touch, isMobile: touch });
+    const errors = [];
+    page.on('pageerror', (error) => errors.push(`${error.name}: ${error.message}`));
+    page.on('console', (message) => {
+        if (message.type() === 'error')
+            errors.push(message.text());
+    });
+    return {
+        name: 'Firefox',
+        ratio,
+        errors: () => [...errors],
+        goto: async (url) => { await page.goto(url, { waitUntil: 'load' }); },
+        evaluate: (fn, ...args) => page.evaluate(fn, ...args),
+        rect: async (selector) => {
+            const element = await page.$(selector);
+            if (!element)
+                throw new Error(`no ${selector} in the page`);
+            try {
+                return await element.boundingBox();
+            } finally {
+                await element.dispose();
+            }
+        },
+        click: ({ x, y }) => page.mouse.click(x, y),
+        tap: ({ x, y }) => page.touchscreen.tap(x, y),
+        press: async (key, { ctrl = false } = {}) => {
+            if (ctrl)
+                await page.keyboard.down('Control');
+            await page.keyboard.press(key);
+            if (ctrl)
+                await page.keyboard.up('Control');
+        },
+        screenshot: async () => Buffer.from(await page.screenshot({ type: 'png' })),
+        close: () => page.close(),
+    };
+}
