@@ -1,7 +1,7 @@
-// Firefox ESR driven over WebDriver BiDi by puppeteer, as the play scenario's driver: one browser
-// for the whole test, a page for each ratio and for touch. Its locale is the one LANG names, read
-// through glibc (so LOCPATH's compiled locales count), once it is told to take the system's
-// regional settings; its zone is TZ.
+// Firefox ESR driven over WebDriver BiDi by puppeteer, as the play scenario's driver: a browser
+// for each device pixel ratio, a page of it for each group of tests. Its locale is the one LANG
+// names, read through glibc (so LOCPATH's compiled locales count), once it is told to take the
+// system's regional settings; its zone is TZ.
 import puppeteer from 'puppeteer-core';
 
 const executablePath = '/usr/bin/firefox-esr';
@@ -14,25 +14,41 @@ function environment({ locale, timeZone, localePath }) {
              ...(localePath ? { LOCPATH: localePath } : {}) };
 }
 
-export async function launchFirefox(settings) {
-    const browser = await puppeteer.launch({
+// The ratio is the browser's own scale rather than puppeteer's deviceScaleFactor: under that
+// emulation Firefox paints at the ratio but still rounds frame widths to whole pixels of a
+// screen at 1 (a frame of half a CSS pixel came out two device pixels thick at ratio 2).
+function launch(settings, ratio) {
+    return puppeteer.launch({
         browser: 'firefox',
         executablePath,
         headless: true,
         env: environment(settings),
-        extraPrefsFirefox: { 'intl.regional_prefs.use_os_locales': true },
+        extraPrefsFirefox: {
+            'intl.regional_prefs.use_os_locales': true,
+            'layout.css.devPixelsPerPx': String(ratio),
+        },
     });
+}
+
+export async function launchFirefox(settings) {
+    const browsers = new Map();
     return {
         // ratio: the device pixel ratio; touch: a phone's touch screen instead of a mouse.
-        open: ({ ratio = 1, touch = false }) => openPage(browser, { ratio, touch }),
-        close: () => browser.close(),
+        open: async ({ ratio = 1, touch = false }) => {
+            if (!browsers.has(ratio))
+                browsers.set(ratio, launch(settings, ratio));
+            return openPage(await browsers.get(ratio), { ratio, touch });
+        },
+        close: async () => {
+            for (const browser of browsers.values())
+                await (await browser).close();
+        },
     };
 }
 
 async function openPage(browser, { ratio, touch }) {
     const page = await browser.newPage();
-    await page.setViewport({ width: 800, height: 600, deviceScaleFactor: ratio,
-                             hasTouch: touch, isMobile: touch });
+    await page.setViewport({ width: 800, height: 600, hasTouch: touch, isMobile: touch });
     const errors = [];
     page.on('pageerror', (error) => errors.push(`${error.name}: ${error.message}`));
     page.on('console', (message) => {

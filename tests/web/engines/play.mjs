@@ -8,7 +8,7 @@
 //   tap({x, y})                 a finger's tap there, or null where the engine cannot touch
 //   press(key, {ctrl})          a key ('p', 'Escape', 'Enter'), with Ctrl held if asked
 //   screenshot()                the viewport as a PNG, in device pixels
-//   errors()                    the script errors the engine has reported so far
+//   errors()                    the script errors the engine has reported so far (a promise)
 //   close()
 // An engine (from its start()) opens such drivers, open({ ratio, touch }), and closes at the end.
 import { after, before, describe, test } from 'node:test';
@@ -119,7 +119,7 @@ async function hitFace(driver, hits, options) {
 }
 
 async function assertNoErrors(driver) {
-    assert.deepEqual(driver.errors(), [], `${driver.name} reported script errors`);
+    assert.deepEqual(await driver.errors(), [], `${driver.name} reported script errors`);
 }
 
 // The clocks as the engine writes them for the Slovak locale and zone, over the last seconds:
@@ -193,10 +193,13 @@ async function loadPage(driver, origin) {
 }
 
 async function checkFrames(driver) {
-    // The clouds drift over Label1; they are kept out of the shot, which is of the frames alone.
+    // The clouds drift over Label1; they are kept out of the shot, which is of the frames alone,
+    // and the shot waits for a frame painted without them.
     await driver.evaluate(() => {
         for (const cloud of document.querySelectorAll('[data-control^=oblak]'))
             cloud.style.visibility = 'hidden';
+        const frame = () => new Promise((resolve) => requestAnimationFrame(resolve));
+        return frame().then(frame).then(() => true);
     });
     const viewport = await driver.evaluate(() => ({ width: innerWidth, height: innerHeight, ratio: devicePixelRatio }));
     assert.equal(viewport.ratio, driver.ratio, `${driver.name} was opened at another device pixel ratio`);

@@ -62,22 +62,27 @@ export async function launchWebKit(settings) {
     };
 }
 
+// WebKitGTK's driver has no console log and no script that runs before the page's own (the
+// browser's console-to-stdout setting does not reach the views it makes for automation), so the
+// page's errors are listened for from just after its load event on: an error before that is
+// seen only as far as it keeps the game window from standing.
+function listenForErrors() {
+    window.errorsSeen = [];
+    addEventListener('error', (event) => window.errorsSeen.push(`${event.message}`));
+    addEventListener('unhandledrejection', (event) => window.errorsSeen.push(`unhandled: ${event.reason}`));
+    const consoleError = console.error;
+    console.error = (...args) => {
+        window.errorsSeen.push(args.join(' '));
+        consoleError.apply(console, args);
+    };
+}
+
 async function openBrowser(settings) {
     const port = await freePort();
     const driver = spawn(driverBinary, [`--port=${port}`],
                          { env: environment(settings), stdio: ['ignore', 'pipe', 'pipe'] });
-    // The browser writes its console to its standard output, which it shares with the driver:
-    // the errors are read there, from the page's first line of script on.
     let output = '';
-    const errors = [];
-    let pending = '';
-    driver.stdout.on('data', (data) => {
-        output += data;
-        pending += data;
-        const lines = pending.split('\n');
-        pending = lines.pop();
-        errors.push(...lines.filter((line) => /^CONSOLE \S+ ERROR/.test(line)));
-    });
+    driver.stdout.on('data', (data) => { output += data; });
     driver.stderr.on('data', (data) => { output += data; });
     const server = `http://127.0.0.1:${port}`;
     let session;
@@ -98,8 +103,11 @@ async function openBrowser(settings) {
     return {
         name: 'WebKit',
         ratio: settings.ratio,
-        errors: () => [...errors],
-        goto: (url) => session.navigate(url),
+        errors: () => session.execute(() => window.errorsSeen ?? ['the error listeners were never installed']),
+        goto: async (url) => {
+            await session.navigate(url);
+            await session.execute(listenForErrors);
+        },
         evaluate: (fn, ...args) => session.execute(fn, args),
         // WebKitGTK's driver rounds an element's rect to whole CSS pixels (199 for 199.5), a device
         // pixel off at ratio 2: the rect is the page's own, of the element the driver found.
