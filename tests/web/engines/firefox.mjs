@@ -1,17 +1,16 @@
 // Firefox ESR driven over WebDriver BiDi by puppeteer, as the play scenario's driver: a browser
 // for each device pixel ratio, a page of it for each group of tests. Its locale is the one LANG
-// names, read through glibc (so LOCPATH's compiled locales count), once it is told to take the
-// system's regional settings; its zone is TZ.
+// names once it is told to take the system's regional settings (it reads LANG itself: it needs
+// no compiled glibc locale); its zone is TZ.
 import puppeteer from 'puppeteer-core';
 
 const executablePath = '/usr/bin/firefox-esr';
 
 // The environment without any locale setting of the caller's, which would outrank LANG.
-function environment({ locale, timeZone, localePath }) {
+function environment({ locale, timeZone }) {
     const env = Object.fromEntries(Object.entries(process.env)
         .filter(([name]) => !name.startsWith('LC_') && name !== 'LANGUAGE'));
-    return { ...env, LANG: `${locale.replace('-', '_')}.UTF-8`, TZ: timeZone,
-             ...(localePath ? { LOCPATH: localePath } : {}) };
+    return { ...env, LANG: `${locale.replace('-', '_')}.UTF-8`, TZ: timeZone };
 }
 
 // The ratio is the browser's own scale rather than puppeteer's deviceScaleFactor: under that
@@ -66,7 +65,10 @@ async function openPage(browser, { ratio, touch }) {
             if (!element)
                 throw new Error(`no ${selector} in the page`);
             try {
-                return await element.boundingBox();
+                const box = await element.boundingBox();
+                if (!box)
+                    throw new Error(`${selector} is not shown`);
+                return box;
             } finally {
                 await element.dispose();
             }

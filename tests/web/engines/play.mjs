@@ -24,9 +24,9 @@ const site = process.env.BAFIK_SITE ?? join(repo, 'build/wasm/site');
 export const locale = 'sk-SK';
 export const timeZone = 'Europe/Bratislava';
 
-// The engines read their locale through glibc: a locale it has not compiled falls back to C and
-// the page to English. The build compiles it for LOCPATH (tests/make_locales.sh); run by hand,
-// the system's own locales are used.
+// WebKit reads its locale through glibc: a locale glibc has not compiled falls back to C and the
+// page to English. The build compiles it for LOCPATH (tests/make_locales.sh); run by hand, the
+// system's own locales are used.
 export function localePath() {
     const compiled = process.env.BAFIK_LOCALES;
     const glibcName = `${locale.replace('-', '_')}.UTF-8`;
@@ -252,7 +252,8 @@ export function playTests({ engine: name, start, ratios, touch }) {
             do
                 clock = await driver().evaluate(clockTexts, locale, timeZone);
             while (clock.shownTime === '' && Date.now() < until);
-            assert.equal(clock.locale, locale, `${name} did not take its locale from LANG`);
+            assert.equal(clock.locale, locale, `${name} did not take its locale from LANG: where it reads `
+                         + 'it through glibc, is the locale compiled (LOCPATH, or the system\'s locales)?');
             assert.equal(clock.timeZone, timeZone, `${name} did not take its zone from TZ`);
             assert.ok(clock.times.includes(clock.shownTime),
                       `the clock shows ${clock.shownTime}, not one of ${clock.times.join(', ')}`);
