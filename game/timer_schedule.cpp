@@ -29,6 +29,7 @@ void TimerSchedule::setEnabled(Timer timer, bool enabled, double now)
 
 bool TimerSchedule::isEnabled(Timer timer) const { return timers_.at(timer).enabled; }
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the interval, then the moment it is set
 void TimerSchedule::setInterval(Timer timer, int milliseconds, double now)
 {
     State& state = timers_.at(timer);

@@ -77,7 +77,7 @@ void takeStep(game::Game& game, const QString& step)
     fail(QStringLiteral("no such step: %1").arg(step));
 }
 
-QJsonObject boxOf(const QRect& box)
+QJsonObject boxOf(QRect box)
 {
     return {{"left", box.x()}, {"top", box.y()}, {"width", box.width()}, {"height", box.height()}};
 }
