@@ -9,19 +9,23 @@ let session;
 before(async () => { session = await startBrowser(); });
 after(() => session?.close());
 
-// Each place's forms, whatever the hour; a space in a time may be a narrow no-break one.
+// Each place's forms, whatever the hour (a space in a time may be a narrow no-break one), and a
+// moment when its date is another than in UTC.
 const places = [
     {
         locale: 'sk-SK', timezoneId: 'Europe/Bratislava',
         time: /^\d{1,2}:\d{2}:\d{2}$/, date: /^\d{1,2}\. ?\d{1,2}\. ?\d{4}$/,
+        moment: '2025-12-26T23:30:00Z',
     },
     {
         locale: 'en-US', timezoneId: 'America/New_York',
         time: /^\d{1,2}:\d{2}:\d{2}[\s\u202f](AM|PM)$/, date: /^\d{1,2}\/\d{1,2}\/\d{2}$/,
+        moment: '2025-12-27T02:30:00Z',
     },
     {
         locale: 'ja-JP', timezoneId: 'Asia/Tokyo',
         time: /^\d{1,2}:\d{2}:\d{2}$/, date: /^\d{4}\/\d{2}\/\d{2}$/,
+        moment: '2025-12-26T20:00:00Z',
     },
 ];
 
@@ -64,5 +68,28 @@ for (const place of places) {
         // A tooltip reads the clock on its own: it may be a second on.
         assert.ok(times.map(timeToolTip).includes(read.time.toolTip), read.time.toolTip);
         assert.ok(dates.map(dateToolTip).includes(read.date.toolTip), read.date.toolTip);
+    }));
+}
+
+// The moment's texts as the page's Intl writes them, and its date in UTC.
+const textsAt = (moment) => ({
+    time: new Intl.DateTimeFormat(undefined, { timeStyle: 'medium' }).format(moment),
+    date: new Intl.DateTimeFormat(undefined, { dateStyle: 'short' }).format(moment),
+    utcDate: new Intl.DateTimeFormat(undefined, { dateStyle: 'short', timeZone: 'UTC' }).format(moment),
+});
+
+for (const place of places) {
+    test(`the clock and date in ${place.timezoneId} when its date is not UTC's`, () => withGame(session, place, async (page) => {
+        const moment = new Date(place.moment);
+        await page.clock.setFixedTime(moment);
+        const expected = await page.evaluate(textsAt, moment.getTime());
+        assert.notEqual(expected.date, expected.utcDate, 'the moment tells no zone from UTC');
+        await page.waitForFunction((date) =>
+            document.querySelector('[data-control=Label4]').textContent === date, expected.date,
+        { timeout: 5000 }).catch(() => {});
+        assert.equal(await control(page, 'Label3').textContent(), expected.time);
+        assert.equal(await control(page, 'Label4').textContent(), expected.date);
+        assert.equal(await control(page, 'Label3').getAttribute('title'), timeToolTip(expected.time));
+        assert.equal(await control(page, 'Label4').getAttribute('title'), dateToolTip(expected.date));
     }));
 }

@@ -3,8 +3,8 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-    answerNotice, control, hitFace, isShown, menuItem, playGame, readNotice, shownAs, startBrowser,
-    startGame, textOf, waitForText, withGame,
+    answerNotice, control, gameWindow, hitFace, isShown, menuItem, playGame, readNotice, shownAs,
+    startBrowser, startGame, textOf, waitForText, withGame,
 } from './support.mjs';
 import {
     bestScore, bestDifficulty, difficulties, noBestDifficulty, noDifficulty, notices, score,
@@ -67,4 +67,16 @@ test('a press on the face counts only when it is released on the face', () => wi
     assert.equal(await textOf(page, 'Label1'), score(0));
     assert.equal(await isShown(page, 'bafo'), true, 'the face stays for a press taken away');
     await hitFace(page, 1);
+}));
+
+test('once a menu is open the menus follow the mouse, and a click elsewhere closes them', () => withGame(session, {}, async (page) => {
+    const shownMenus = () => gameWindow(page).evaluate((window) =>
+        [...window.querySelectorAll('.menu:not([hidden])')].map((menu) => menu.parentElement.dataset.menu));
+    await menuItem(page, 'Hra').click();
+    await menuItem(page, 'mnuStart').hover();
+    assert.deepEqual(await shownMenus(), ['Hra', 'mnuStart']);
+    await menuItem(page, 'About').hover();
+    assert.deepEqual(await shownMenus(), ['About']);
+    await control(page, 'Label8').click();
+    assert.deepEqual(await shownMenus(), []);
 }));
