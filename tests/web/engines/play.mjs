@@ -17,6 +17,8 @@ import { existsSync } from 'node:fs';
 import { join } from 'node:path';
 import { startSiteServer } from '../support/site_server.mjs';
 import * as expected from '../support/expected.mjs';
+
+const titleAndText = ({ title, text }) => ({ title, text });
 import { frameFaults, pngSize } from './frames.mjs';
 
 const repo = new URL('../../../', import.meta.url).pathname;
@@ -164,13 +166,13 @@ async function playByKeys(driver) {
     });
     await driver.press('p', { ctrl: true });
     await waitFor(driver, 'the pause', (state) => state.paused && !state.face
-                  && state.pauseItem === expected.pauseItem.paused);
+                  && state.pauseItem === expected.resume);
     await driver.press('p', { ctrl: true });
     await waitFor(driver, 'the game to go on', (state) => !state.paused && state.face
-                  && state.pauseItem === expected.pauseItem.running);
+                  && state.pauseItem === expected.pause);
     await driver.press('k', { ctrl: true });
     const asked = await waitFor(driver, 'the quit question', (state) => state.notice);
-    assert.deepEqual(asked.notice, expected.quitQuestion);
+    assert.deepEqual(asked.notice, titleAndText(expected.notices.quit));
     await driver.press('Escape');
     const kept = await waitFor(driver, 'the question to go', (state) => !state.notice);
     assert.ok(kept.playing && kept.face && kept.gameWindow, 'Escape did not keep the game');
@@ -270,7 +272,7 @@ export function playTests({ engine: name, start, ratios, touch }) {
                 await hitFace(driver(), game.hits);
                 assert.deepEqual(await pointersSeen(driver()), ['mouse'], 'the clicks came as another pointer');
                 const over = await waitFor(driver(), 'the notice of the lost game', (state) => state.notice);
-                assert.deepEqual(over.notice, expected.gameOver(game.hits, game.beaten));
+                assert.deepEqual(over.notice, titleAndText(expected.notices.gameOver(game.hits, game.beaten)));
                 await clickOn(driver(), 'dialog.notice [data-answer=Ok]');
                 const answered = await waitFor(driver(), 'the notice to go',
                                                (state) => !state.notice && !state.playing);
