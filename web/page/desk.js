@@ -41,11 +41,17 @@ export class Desk {
             this.main = window;
         this.windows.push({ window, beside });
         this.element.append(window.element);
+        // A press anywhere in a window brings it to the front, its menus and all, as a desktop
+        // activates the window it is pressed in. Raised by its stacking order rather than moved
+        // in the page, which would lose the press's click.
+        window.element.addEventListener('pointerdown', () => this.raise(window), true);
+        this.raise(window);
         this.layout();
     }
 
     raise(window) {
-        this.element.append(window.element);
+        this.top = (this.top ?? 0) + 1;
+        window.element.style.zIndex = String(this.top);
     }
 
     layout() {

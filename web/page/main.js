@@ -94,22 +94,25 @@ function listenToKeys(currentSession) {
     addEventListener('keydown', (event) => {
         const session = currentSession();
         loneAlt = event.key === 'Alt' && !event.repeat;
-        if (!session?.running || document.querySelector('dialog[open]'))
+        if (!session?.running)
             return;
         const window = session.window;
+        const noticeOpen = document.querySelector('dialog[open]') !== null;
         if (event.ctrlKey && !event.altKey && !event.shiftKey && !event.metaKey) {
             const item = window.menus.shortcutFor(event.key);
             if (!item)
                 return;
-            // Taken from the browser (Ctrl+P would print) wherever the keyboard is, but only the
-            // game window's own keyboard works them, as on the desktop.
+            // Taken from the browser (Ctrl+P would print) wherever the keyboard is, even behind a
+            // notice, but only the game window's own keyboard works them, as on the desktop.
             event.preventDefault();
-            if (!session.about?.element.contains(document.activeElement)) {
+            if (!noticeOpen && !session.about?.element.contains(document.activeElement)) {
                 window.menus.close();
                 window.click(item);
             }
             return;
         }
+        if (noticeOpen)
+            return;
         if (event.key === 'F10' && !event.ctrlKey && !event.altKey) {
             event.preventDefault();
             window.menus.toggleKeyboard();
