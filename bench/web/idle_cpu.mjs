@@ -5,7 +5,8 @@
 // /proc/<pid>/task/<tid>/schedstat: the page's work is done on its compositor and raster threads
 // as well as its main thread, which is all that Performance.getMetrics' TaskDuration counts, and
 // schedstat counts in nanoseconds where the browser's own process list counts in 10 ms ticks.
-// The GPU process, which puts the frames of either page on the screen, is shown beside it.
+// The GPU process, which puts the frames of either page on the screen, is shown beside it, and
+// the main thread's share by Performance.getMetrics, to tell where the page's time went.
 import { readFile, readdir } from 'node:fs/promises';
 import { gameWindow, launch, pause } from './browser.mjs';
 
@@ -28,6 +29,15 @@ async function cpuByType(cdp) {
     return seconds;
 }
 
+// The main thread's time in seconds by what it did, as the page's metrics count it.
+const mainThread = ['TaskDuration', 'ScriptDuration', 'LayoutDuration', 'RecalcStyleDuration'];
+
+async function mainThreadSeconds(cdp) {
+    const { metrics } = await cdp.send('Performance.getMetrics');
+    return Object.fromEntries(metrics.filter(({ name }) => mainThread.includes(name))
+        .map(({ name, value }) => [name, value]));
+}
+
 // % of one core over `seconds`, after a second for the page to settle.
 async function idleCpu([url, selector], seconds) {
     const browser = await launch();
@@ -36,15 +46,19 @@ async function idleCpu([url, selector], seconds) {
         const page = await browser.newPage();
         await page.goto(url);
         await page.waitForSelector(selector);
+        const metrics = await page.context().newCDPSession(page);
+        await metrics.send('Performance.enable');
         await pause(1000);
-        const before = await cpuByType(cdp);
+        const before = { ...await cpuByType(cdp), ...await mainThreadSeconds(metrics) };
         const began = performance.now();
         await pause(seconds * 1000);
-        const after = await cpuByType(cdp);
+        const after = { ...await cpuByType(cdp), ...await mainThreadSeconds(metrics) };
         const wall = (performance.now() - began) / 1000;
+        const share = (name) => 100 * (after[name] - before[name]) / wall;
         return {
-            renderer: 100 * (after.renderer - before.renderer) / wall,
-            gpu: 100 * (after.GPU - before.GPU) / wall,
+            renderer: share('renderer'),
+            gpu: share('GPU'),
+            mainThread: Object.fromEntries(mainThread.map((name) => [name, share(name)])),
         };
     } finally {
         await browser.close();

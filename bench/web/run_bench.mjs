@@ -23,7 +23,7 @@ const setting = (name, fallback) => Number(process.env[name] ?? fallback);
 const loads = setting('BENCH_WEB_LOADS', 20);
 const games = setting('BENCH_WEB_GAMES', 40);
 const seconds = setting('BENCH_WEB_SECONDS', 10);
-const rounds = setting('BENCH_WEB_CPU_ROUNDS', 3);
+const rounds = setting('BENCH_WEB_CPU_ROUNDS', 5);
 
 const bounds = {
     firstLoad: 400_000,
@@ -81,6 +81,11 @@ function cpuRows(cpu) {
                 + `\n  squares page renderer: ${of('squares', 'renderer').map(percent).join(', ')}`
                 + `\n  game page GPU process: ${of('game', 'gpu').map(percent).join(', ')}`
                 + `\n  squares page GPU process: ${of('squares', 'gpu').map(percent).join(', ')}`);
+    for (const name of ['game', 'squares']) {
+        const parts = Object.keys(cpu[name][0].mainThread).map((part) =>
+            `${part} ${percent(median(cpu[name].map((each) => each.mainThread[part])))}`);
+        console.log(`  ${name} page's main thread, medians: ${parts.join(', ')}`);
+    }
     const ratios = cpu.game.map((each, round) => each.renderer / cpu.squares[round].renderer);
     const ratio = median(ratios);
     table.add(`idle CPU, renderer, median of ${rounds} × ${seconds} s`,
