@@ -38,8 +38,11 @@ async function firstFrame(browser, url, selector) {
         await page.addInitScript(markFirstFrame, { selector, mark });
         await page.goto(url);
         return await page.evaluate(async (name) => {
-            while (performance.getEntriesByName(name).length === 0)
+            for (let waited = 0; performance.getEntriesByName(name).length === 0; waited += 10) {
+                if (waited > 30000)
+                    throw new Error(`no first frame within 30 s at ${location.href}`);
                 await new Promise((resolve) => setTimeout(resolve, 10));
+            }
             return performance.getEntriesByName(name)[0].startTime;
         }, mark);
     } finally {
