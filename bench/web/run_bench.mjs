@@ -5,7 +5,6 @@
 //
 // BAFIK_SITE: the site's folder (build/wasm/site). BENCH_WEB_LOADS, BENCH_WEB_GAMES,
 // BENCH_WEB_SECONDS and BENCH_WEB_CPU_ROUNDS make it shorter or longer.
-import './compressed_once.mjs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { startSiteServer } from '../../tests/web/support/site_server.mjs';
@@ -96,12 +95,7 @@ function cpuRows(cpu) {
               percent(median(of('squares', 'gpu'))), '');
 }
 
-const server = await startSiteServer({
-    '/': site,
-    '/test/': join(here, 'harness'),
-    // The page's modules name the pictures from the document's folder.
-    '/test/pictures/': join(site, 'pictures'),
-});
+const server = await startSiteServer({ '/': site, '/test/': join(here, 'harness') });
 const browser = await launch();
 try {
     console.log(`Web page in headless Chromium ${browser.version()}, site ${site}\n`);

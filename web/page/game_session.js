@@ -11,9 +11,11 @@ export const pageTexts = {
 };
 
 export class GameSession {
-    // desk: where the windows stand; onEnded: every window of the run has gone.
-    constructor({ core, desk, clock, random, icon, onEnded }) {
+    // game: the core and its designs, as loadGame gives them; desk: where the windows stand;
+    // onEnded: every window of the run has gone.
+    constructor({ game: { core, design, about }, desk, clock, random, icon, onEnded }) {
         this.core = core;
+        this.aboutDesign = about;
         this.desk = desk;
         this.clock = clock;
         this.icon = icon;
@@ -23,7 +25,7 @@ export class GameSession {
         this.about = null;
         this.closing = false;
         this.closeRefused = false;
-        this.window = new GameWindow(core.windowDesign(), {
+        this.window = new GameWindow(design, {
             icon,
             closeLabel: pageTexts.closeBox,
             onClick: (name) => this.game.click(name),
@@ -105,7 +107,7 @@ export class GameSession {
             this.about.focus();
             return;
         }
-        this.about = new AboutWindow(this.core.aboutDesign(), {
+        this.about = new AboutWindow(this.aboutDesign, {
             icon: this.icon,
             closeLabel: pageTexts.closeBox,
             systemInfoMissing: this.core.systemInfoMissingNotice(),

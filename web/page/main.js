@@ -1,41 +1,17 @@
-// The page's start: the core and everything the first frame draws are loaded together, then a
-// game window stands on the desk; when every window of a run has gone the page says so and
+// The page's start: once the core and everything the first frame draws are loaded, a game
+// window stands on the desk; when every window of a run has gone the page says so and
 // offers another run. After the first visit the service worker serves the site without a network.
 
-import createBafikCore from '../core/bafik_core.js';
 import { browserClock, browserRandom } from './clock.js';
 import { Desk } from './desk.js';
 import { GameSession } from './game_session.js';
-import { loadPictures } from './pictures.js';
-
-const icon = 'smiley16.png';
-const fontFamily = '"Bafík Tahoma"';
+import { icon, loadGame } from './loading.js';
 
 const texts = {
     ended: 'Hra skončila.',
     playAgain: 'Hrať znova',
     failed: 'Bafík sa nepodarilo spustiť.',
 };
-
-// The wasm's bytes are fetched here rather than streamed by the core, so that a host that
-// serves .wasm under another type still works.
-async function loadCore() {
-    const response = await fetch('core/bafik_core.wasm');
-    if (!response.ok)
-        throw new Error(`core/bafik_core.wasm: ${response.status}`);
-    const wasmBinary = new Uint8Array(await response.arrayBuffer());
-    return createBafikCore({ wasmBinary });
-}
-
-function picturesOf(core) {
-    const design = core.windowDesign();
-    const about = core.aboutDesign();
-    return [...new Set([
-        icon, design.look.background, design.look.cursor,
-        ...design.pictures.map((picture) => picture.look.picture),
-        ...about.pictures.map((picture) => picture.picture),
-    ].filter((file) => file !== null))];
-}
 
 function endedNotice(desk, playAgain) {
     const section = document.createElement('section');
@@ -58,18 +34,15 @@ function endedNotice(desk, playAgain) {
 async function start() {
     const deskElement = document.getElementById('desk');
     try {
-        const [core] = await Promise.all([
-            loadCore(),
-            document.fonts.load(`11px ${fontFamily}`),
-            document.fonts.load(`bold 11px ${fontFamily}`),
-        ]);
-        await loadPictures(picturesOf(core));
+        // Made while the files are on their way: a locale's formats take a while to load.
+        const clock = browserClock();
+        const game = await loadGame();
         const desk = new Desk(deskElement);
         let session = null;
         const play = () => {
             desk.clear();
             session = new GameSession({
-                core, desk, clock: browserClock(), random: browserRandom, icon,
+                game, desk, clock, random: browserRandom, icon,
                 onEnded: () => endedNotice(desk, play),
             });
         };

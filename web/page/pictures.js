@@ -2,7 +2,7 @@
 // drawn for the screen. The drawings (PNG) come at one, two and three times their size; the
 // photograph (JPEG) at one and two, as three would more than double what a first visit loads.
 
-const folder = 'pictures/';
+const folder = new URL('../pictures/', import.meta.url).href;
 
 function drawnFor(file, ratio) {
     const dot = file.lastIndexOf('.');
@@ -37,9 +37,14 @@ const sizes = new Map();
 
 export async function loadPictures(files) {
     await Promise.all(files.map(async (file) => {
+        // Its load, not its decoding, which an engine may put off to a later frame: the size is
+        // all that is wanted here.
         const img = new Image();
-        img.src = pictureUrl(file);
-        await img.decode();
+        await new Promise((resolve, reject) => {
+            img.addEventListener('load', resolve, { once: true });
+            img.addEventListener('error', () => reject(new Error(`no picture ${file}`)), { once: true });
+            img.src = pictureUrl(file);
+        });
         sizes.set(file, { width: img.naturalWidth, height: img.naturalHeight });
     }));
 }

@@ -1,24 +1,9 @@
 // The game built from the page's own modules, as main.js builds it, with a scripted random source
 // and a clock whose now() is performance.now(): the benchmark starts a game, hits the face once
 // and learns how long after the hit the game-over notice came, less the limit.
-import createBafikCore from '/core/bafik_core.js';
 import { Desk } from '/page/desk.js';
 import { GameSession } from '/page/game_session.js';
-import { loadPictures } from '/page/pictures.js';
-
-// As main.js has them; it keeps them to itself.
-const icon = 'smiley16.png';
-const fontFamily = '"Bafík Tahoma"';
-
-function picturesOf(core) {
-    const design = core.windowDesign();
-    const about = core.aboutDesign();
-    return [...new Set([
-        icon, design.look.background, design.look.cursor,
-        ...design.pictures.map((picture) => picture.look.picture),
-        ...about.pictures.map((picture) => picture.picture),
-    ].filter((file) => file !== null))];
-}
+import { icon, loadGame } from '/page/loading.js';
 
 const clock = {
     now: () => performance.now(),
@@ -27,13 +12,9 @@ const clock = {
 };
 const random = { next: () => 0.5 };
 
-const wasm = await fetch('/core/bafik_core.wasm');
-const core = await createBafikCore({ wasmBinary: new Uint8Array(await wasm.arrayBuffer()) });
-await Promise.all([document.fonts.load(`11px ${fontFamily}`),
-                   document.fonts.load(`bold 11px ${fontFamily}`)]);
-await loadPictures(picturesOf(core));
+const game = await loadGame();
 const session = new GameSession({
-    core, desk: new Desk(document.getElementById('desk')), clock, random, icon, onEnded: () => {},
+    game, desk: new Desk(document.getElementById('desk')), clock, random, icon, onEnded: () => {},
 });
 
 let noticed = null;

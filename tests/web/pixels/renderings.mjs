@@ -51,10 +51,7 @@ export async function desktopRendering({ draw, steps }) {
 // ratio (a context's deviceScaleFactor) paints a box that stands on half a CSS pixel one device
 // pixel off where the page put it, which no screen does.
 export async function startPage(ratio) {
-    // The page finds its pictures beside the document: beside the harness too.
-    const server = await startSiteServer({
-        '/': site, '/test/': join(here, 'harness'), '/test/pictures/': join(site, 'pictures'),
-    });
+    const server = await startSiteServer({ '/': site, '/test/': join(here, 'harness') });
     const browser = await chromium.launch({
         executablePath: '/usr/bin/chromium',
         args: [`--force-device-scale-factor=${ratio}`, '--window-size=800,600'],

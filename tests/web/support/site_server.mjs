@@ -25,6 +25,19 @@ const types = {
 // Already compressed: a host sends these as they are.
 const compressedTypes = new Set(['.png', '.jpg', '.woff2']);
 
+// A static host compresses each file once, ahead of time: compressing each response as it goes
+// (brotli at its best, some 160 ms for the wasm) would be timed as the page's own loading.
+const compressions = new Map();
+function compressedOnce(encoding, etag, body) {
+    const key = `${encoding} ${etag}`;
+    if (!compressions.has(key)) {
+        compressions.set(key, encoding === 'br'
+            ? brotliCompressSync(body, { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } })
+            : gzipSync(body, { level: 9 }));
+    }
+    return compressions.get(key);
+}
+
 // roots: { '/': siteFolder, '/test/': harnessFolder }; wrongWasmType: serve .wasm as a host
 // that does not know the type would.
 export async function startSiteServer(roots, { wrongWasmType = false } = {}) {
@@ -71,16 +84,11 @@ export async function startSiteServer(roots, { wrongWasmType = false } = {}) {
         if (request.headers['if-none-match'] === etag)
             return send(304, headers);
         const accepted = request.headers['accept-encoding'] ?? '';
-        if (!compressedTypes.has(extension)) {
-            if (/\bbr\b/.test(accepted)) {
-                headers['Content-Encoding'] = 'br';
-                body = brotliCompressSync(body, {
-                    params: { [constants.BROTLI_PARAM_QUALITY]: 11 },
-                });
-            } else if (/\bgzip\b/.test(accepted)) {
-                headers['Content-Encoding'] = 'gzip';
-                body = gzipSync(body, { level: 9 });
-            }
+        const encoding = compressedTypes.has(extension) ? null
+            : /\bbr\b/.test(accepted) ? 'br' : /\bgzip\b/.test(accepted) ? 'gzip' : null;
+        if (encoding) {
+            headers['Content-Encoding'] = encoding;
+            body = compressedOnce(encoding, etag, body);
         }
         send(200, headers, request.method === 'HEAD' ? null : body);
     });

@@ -5,25 +5,9 @@
 // window.harness settles once everything is drawn, with the picture file each shown picture
 // control shows, or rejects with what went wrong.
 
-import createBafikCore from '/core/bafik_core.js';
 import { Desk } from '/page/desk.js';
 import { GameSession } from '/page/game_session.js';
-import { loadPictures } from '/page/pictures.js';
-
-const fontFamily = '"Bafík Tahoma"';
-
-async function loadCore() {
-    const response = await fetch('/core/bafik_core.wasm');
-    if (!response.ok)
-        throw new Error(`/core/bafik_core.wasm: ${response.status}`);
-    return createBafikCore({ wasmBinary: new Uint8Array(await response.arrayBuffer()) });
-}
-
-function picturesOf(design) {
-    return [design.look.background, design.look.cursor,
-            ...design.pictures.map((picture) => picture.look.picture)]
-        .filter((file) => file !== null);
-}
+import { icon, loadGame } from '/page/loading.js';
 
 function takeStep(session, clock, step) {
     const [kind, name] = step.split(':');
@@ -43,12 +27,7 @@ function takeStep(session, clock, step) {
 async function build() {
     const query = new URLSearchParams(location.search);
     const draw = Number(query.get('draw'));
-    const [core] = await Promise.all([
-        loadCore(),
-        document.fonts.load(`11px ${fontFamily}`),
-        document.fonts.load(`bold 11px ${fontFamily}`),
-    ]);
-    await loadPictures(picturesOf(core.windowDesign()));
+    const game = await loadGame();
     const clock = {
         t: 0,
         now() { return this.t; },
@@ -56,8 +35,8 @@ async function build() {
         dateText: () => '26. 12. 2025',
     };
     const session = new GameSession({
-        core, desk: new Desk(document.getElementById('desk')), clock,
-        random: { next: () => draw }, icon: 'smiley16.png', onEnded: () => {},
+        game, desk: new Desk(document.getElementById('desk')), clock,
+        random: { next: () => draw }, icon, onEnded: () => {},
     });
     for (const step of query.getAll('step'))
         takeStep(session, clock, step);

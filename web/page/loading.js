@@ -1,0 +1,41 @@
+// What a run needs before its first frame: the core, the font and every picture its windows
+// draw, all asked for at once. The files are found beside the page's own modules, wherever the
+// document that starts the game stands.
+
+import createBafikCore from '../core/bafik_core.js';
+import { loadPictures } from './pictures.js';
+
+// The picture the windows' title bars show.
+export const icon = 'smiley16.png';
+const fontFamily = '"Bafík Tahoma"';
+
+// The wasm's bytes are fetched here rather than streamed by the core, so that a host that
+// serves .wasm under another type still works.
+async function loadCore() {
+    const url = new URL('../core/bafik_core.wasm', import.meta.url);
+    const response = await fetch(url);
+    if (!response.ok)
+        throw new Error(`${url}: ${response.status}`);
+    const wasmBinary = new Uint8Array(await response.arrayBuffer());
+    return createBafikCore({ wasmBinary });
+}
+
+function picturesOf({ design, about }) {
+    return [...new Set([
+        icon, design.look.background, design.look.cursor,
+        ...design.pictures.map((picture) => picture.look.picture),
+        ...about.pictures.map((picture) => picture.picture),
+    ].filter((file) => file !== null))];
+}
+
+// The core, and its designs read out once: each reading builds every row anew.
+export async function loadGame() {
+    const [core] = await Promise.all([
+        loadCore(),
+        document.fonts.load(`11px ${fontFamily}`),
+        document.fonts.load(`bold 11px ${fontFamily}`),
+    ]);
+    const game = { core, design: core.windowDesign(), about: core.aboutDesign() };
+    await loadPictures(picturesOf(game));
+    return game;
+}
