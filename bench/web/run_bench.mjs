@@ -95,7 +95,10 @@ function cpuRows(cpu) {
               percent(median(of('squares', 'gpu'))), '');
 }
 
-const server = await startSiteServer({ '/': site, '/test/': join(here, 'harness') });
+// The harness pages build the game from the page's own modules, which the site has bundled.
+const server = await startSiteServer({
+    '/': site, '/page/': join(here, '../../web/page'), '/test/': join(here, 'harness'),
+});
 const browser = await launch();
 try {
     console.log(`Web page in headless Chromium ${browser.version()}, site ${site}\n`);

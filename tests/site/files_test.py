@@ -16,7 +16,7 @@ import unittest
 SITE, ASSEMBLE, TEMPLATE = sys.argv[1:4]
 WORKER = "sw.js"
 # What the page, by the site's layout, loads from the site.
-LOADED_BY_THE_PAGE = ["index.html", "page/main.js", "page/bafik.css", "manifest.webmanifest",
+LOADED_BY_THE_PAGE = ["index.html", "page/bafik.js", "page/bafik.css", "manifest.webmanifest",
                       "core/bafik_core.js", "core/bafik_core.wasm", "fonts/tahoma.woff2",
                       "icons/bafik-64.png"]
 PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"

@@ -28,14 +28,17 @@ function picturesOf({ design, about }) {
     ].filter((file) => file !== null))];
 }
 
-// The core, and its designs read out once: each reading builds every row anew.
-export async function loadGame() {
+// The core, and its designs read out once: each reading builds every row anew. The pictures
+// are named by the designs; whilePicturesLoad does what work there is while they come.
+export async function loadGame({ whilePicturesLoad = () => {} } = {}) {
     const [core] = await Promise.all([
         loadCore(),
         document.fonts.load(`11px ${fontFamily}`),
         document.fonts.load(`bold 11px ${fontFamily}`),
     ]);
     const game = { core, design: core.windowDesign(), about: core.aboutDesign() };
-    await loadPictures(picturesOf(game));
+    const pictures = loadPictures(picturesOf(game));
+    whilePicturesLoad();
+    await pictures;
     return game;
 }

@@ -34,9 +34,9 @@ function endedNotice(desk, playAgain) {
 async function start() {
     const deskElement = document.getElementById('desk');
     try {
-        // Made while the files are on their way: a locale's formats take a while to load.
-        const clock = browserClock();
-        const game = await loadGame();
+        // Made while the pictures are on their way: a locale's formats take a while to load.
+        let clock = null;
+        const game = await loadGame({ whilePicturesLoad: () => { clock = browserClock(); } });
         const desk = new Desk(deskElement);
         let session = null;
         const play = () => {
@@ -106,7 +106,11 @@ function listenToKeys(currentSession) {
     }, true);
 }
 
-if ('serviceWorker' in navigator && isSecureContext)
-    navigator.serviceWorker.register('sw.js').catch(() => {});
+// Once the first frame is up: the worker's copying of the whole site would otherwise stand in
+// line with the files that frame waits for.
+function keepForOffline() {
+    if ('serviceWorker' in navigator && isSecureContext)
+        navigator.serviceWorker.register('sw.js').catch(() => {});
+}
 
-start();
+start().then(keepForOffline);

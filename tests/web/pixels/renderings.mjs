@@ -16,6 +16,8 @@ const here = dirname(fileURLToPath(import.meta.url));
 const repo = join(here, '..', '..', '..');
 export const site = process.env.BAFIK_SITE ?? join(repo, 'build', 'wasm', 'site');
 export const picturesFolder = join(repo, 'assets');
+// The harness builds the game from the page's own modules, which the site has bundled.
+const pageSources = join(repo, 'web', 'page');
 const desktopProgram = process.env.BAFIK_RENDER_STATE;
 
 export function readPng(bytes) {
@@ -51,7 +53,7 @@ export async function desktopRendering({ draw, steps }) {
 // ratio (a context's deviceScaleFactor) paints a box that stands on half a CSS pixel one device
 // pixel off where the page put it, which no screen does.
 export async function startPage(ratio) {
-    const server = await startSiteServer({ '/': site, '/test/': join(here, 'harness') });
+    const server = await startSiteServer({ '/': site, '/page/': pageSources, '/test/': join(here, 'harness') });
     const browser = await chromium.launch({
         executablePath: '/usr/bin/chromium',
         args: [`--force-device-scale-factor=${ratio}`, '--window-size=800,600'],

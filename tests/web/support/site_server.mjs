@@ -38,11 +38,32 @@ function compressedOnce(encoding, etag, body) {
     return compressions.get(key);
 }
 
-// roots: { '/': siteFolder, '/test/': harnessFolder }; wrongWasmType: serve .wasm as a host
+// roots: { '/': siteFolder, '/test/': harnessFolder }, each file served from the folder of the
+// longest prefix that holds it; wrongWasmType: serve .wasm as a host
 // that does not know the type would.
 export async function startSiteServer(roots, { wrongWasmType = false } = {}) {
     const log = [];
     const prefixes = Object.keys(roots).sort((a, b) => b.length - a.length);
+    // In the folder of the longest prefix that has the file: a harness's folder may stand over
+    // part of the site and still leave the rest of it to the site.
+    const findFile = async (pathname) => {
+        for (const prefix of prefixes.filter((each) => pathname.startsWith(each))) {
+            const root = normalize(roots[prefix]);
+            let path = decodeURIComponent(pathname.slice(prefix.length));
+            if (path === '' || path.endsWith('/'))
+                path += 'index.html';
+            const file = normalize(join(root, path));
+            if (!file.startsWith(root + sep))
+                continue;
+            try {
+                if ((await stat(file)).isFile())
+                    return { file, body: await readFile(file) };
+            } catch {
+                // Not in this folder: perhaps in the next.
+            }
+        }
+        return null;
+    };
     const server = createServer(async (request, response) => {
         const url = new URL(request.url, 'http://127.0.0.1');
         const entry = { method: request.method, path: url.pathname, status: 0, bytes: 0,
@@ -54,24 +75,13 @@ export async function startSiteServer(roots, { wrongWasmType = false } = {}) {
             response.writeHead(status, headers);
             response.end(body);
         };
-        const prefix = prefixes.find((each) => url.pathname.startsWith(each));
-        if (!prefix || request.method !== 'GET' && request.method !== 'HEAD')
+        if (request.method !== 'GET' && request.method !== 'HEAD')
             return send(404, {});
-        const root = roots[prefix];
-        let path = decodeURIComponent(url.pathname.slice(prefix.length));
-        if (path === '' || path.endsWith('/'))
-            path += 'index.html';
-        const file = normalize(join(root, path));
-        if (!file.startsWith(normalize(root) + sep))
+        const found = await findFile(url.pathname);
+        if (!found)
             return send(404, {});
-        let body;
-        try {
-            if (!(await stat(file)).isFile())
-                return send(404, {});
-            body = await readFile(file);
-        } catch {
-            return send(404, {});
-        }
+        const { file } = found;
+        let { body } = found;
         const extension = extname(file);
         const etag = `"${createHash('sha256').update(body).digest('hex').slice(0, 32)}"`;
         const headers = {
