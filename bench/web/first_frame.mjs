@@ -2,7 +2,9 @@
 // window, or the bare page's one picture. A script of the benchmark's own, run before the page's,
 // waits for it to be in the document (and a picture loaded), then notes the time once the next
 // frame has been produced: a message posted from that frame's animation callback is handled
-// after its paint.
+// after its paint. The time comes back as a console message, so that nothing is evaluated in the
+// page while it starts: the driver's own helper scripts, injected at its first evaluation, would
+// take the page's main thread for some 13 ms.
 import { gameWindow } from './browser.mjs';
 
 const mark = 'bench-first-frame';
@@ -21,7 +23,7 @@ function markFirstFrame({ selector, mark }) {
         observer.disconnect();
         requestAnimationFrame(() => {
             const channel = new MessageChannel();
-            channel.port1.onmessage = () => performance.mark(mark);
+            channel.port1.onmessage = () => console.debug(mark, performance.now());
             channel.port2.postMessage(null);
         });
     };
@@ -36,15 +38,12 @@ async function firstFrame(browser, url, selector) {
     try {
         const page = await context.newPage();
         await page.addInitScript(markFirstFrame, { selector, mark });
-        await page.goto(url);
-        return await page.evaluate(async (name) => {
-            for (let waited = 0; performance.getEntriesByName(name).length === 0; waited += 10) {
-                if (waited > 30000)
-                    throw new Error(`no first frame within 30 s at ${location.href}`);
-                await new Promise((resolve) => setTimeout(resolve, 10));
-            }
-            return performance.getEntriesByName(name)[0].startTime;
-        }, mark);
+        const marked = page.waitForEvent('console', {
+            predicate: (message) => message.text().startsWith(`${mark} `),
+            timeout: 30000,
+        });
+        await page.goto(url, { waitUntil: 'commit' });
+        return Number((await marked).text().split(' ')[1]);
     } finally {
         await context.close();
     }

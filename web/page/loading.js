@@ -38,6 +38,9 @@ export async function loadGame({ whilePicturesLoad = () => {} } = {}) {
     ]);
     const game = { core, design: core.windowDesign(), about: core.aboutDesign() };
     const pictures = loadPictures(picturesOf(game));
+    // The pictures' requests go out from the microtasks their loads have queued: work done while
+    // they come waits behind those, or it would hold the requests back until it ends.
+    await null;
     whilePicturesLoad();
     await pictures;
     return game;
