@@ -41,9 +41,11 @@ async function firstFrame(browser, url, selector) {
         const marked = page.waitForEvent('console', {
             predicate: (message) => message.text().startsWith(`${mark} `),
             timeout: 30000,
+        }).catch((error) => {
+            throw new Error(`no first frame within 30 s at ${url}`, { cause: error });
         });
-        await page.goto(url, { waitUntil: 'commit' });
-        return Number((await marked).text().split(' ')[1]);
+        const [message] = await Promise.all([marked, page.goto(url, { waitUntil: 'commit' })]);
+        return Number(message.text().split(' ')[1]);
     } finally {
         await context.close();
     }
