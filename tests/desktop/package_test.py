@@ -1,8 +1,8 @@
 """The Debian package as cpack makes it from this build, read back with dpkg-deb: the control
 fields that apt and a player's package manager act on, the checksum list beside it, and every
-time and owner inside it the build's own, not the packer's: cpack runs here without
+time, owner, mode and size in it the package's own, not the packer's: cpack runs here without
 SOURCE_DATE_EPOCH in its environment, as a plain scripts/package does, some time after the
-build."""
+build, and under a umask that lets nobody else read (077)."""
 
 import hashlib
 import io
@@ -37,7 +37,7 @@ DEPENDED_ON = ["libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widget
 
 
 def ar_members(data):
-    """A .deb's ar members as (name, time, uid, gid, content), in their order."""
+    """A .deb's ar members as (name, time, uid, gid, mode, content), in their order."""
     assert data.startswith(b"!<arch>\n"), "not an ar archive"
     at, members = 8, []
     while at < len(data):
@@ -45,7 +45,7 @@ def ar_members(data):
         name = header[0:16].decode().rstrip().rstrip("/")
         size = int(header[48:58])
         members.append((name, int(header[16:28]), int(header[28:34]), int(header[34:40]),
-                        data[at + 60:at + 60 + size]))
+                        int(header[40:48], 8), data[at + 60:at + 60 + size]))
         at += 60 + size + size % 2
     return members
 
@@ -61,7 +61,8 @@ class ThePackage(unittest.TestCase):
         environment = {key: value for key, value in os.environ.items()
                        if key != "SOURCE_DATE_EPOCH"}
         subprocess.run([CPACK, "-G", "DEB", "--config", CONFIG, "-B", cls.folder.name],
-                       check=True, capture_output=True, env=environment)
+                       check=True, capture_output=True, env=environment,
+                       preexec_fn=lambda: os.umask(0o077))
         packages = [name for name in os.listdir(cls.folder.name) if name.endswith(".deb")]
         assert len(packages) == 1, packages
         cls.name = packages[0]
@@ -102,7 +103,7 @@ class ThePackage(unittest.TestCase):
             members = ar_members(file.read())
         self.assertEqual([member[0].split(".")[0] for member in members],
                          ["debian-binary", "control", "data"])
-        for name, time, uid, gid, _ in members:
+        for name, time, uid, gid, _, _ in members:
             with self.subTest(name):
                 self.assertEqual((time, uid, gid), (BUILD_TIME, 0, 0))
         for part in ("--ctrl-tarfile", "--fsys-tarfile"):
@@ -113,6 +114,39 @@ class ThePackage(unittest.TestCase):
                 with self.subTest(entry.name):
                     self.assertEqual((entry.mtime, entry.uid, entry.gid, entry.uname,
                                       entry.gname), (BUILD_TIME, 0, 0, "root", "root"))
+
+    def test_its_modes_are_debians_whatever_the_packers_umask(self):
+        with open(self.package, "rb") as file:
+            for name, _, _, _, mode, _ in ar_members(file.read()):
+                with self.subTest(name):
+                    self.assertEqual(mode, 0o100644)
+        with tarfile.open(fileobj=io.BytesIO(dpkg_deb("--fsys-tarfile", self.package))) as archive:
+            entries = archive.getmembers()
+        for entry in entries:
+            with self.subTest(entry.name):
+                program = entry.isfile() and entry.name.startswith("./usr/games/")
+                self.assertEqual(entry.mode, 0o755 if entry.isdir() or program else 0o644)
+
+    def test_its_installed_size_is_what_dpkg_gencontrol_reckons_from_its_files(self):
+        # dpkg-gencontrol counts the files of a package's tree as Debian's own packages are
+        # counted; it needs a source package's control file and changelog to run at all.
+        with tempfile.TemporaryDirectory() as work:
+            tree = os.path.join(work, "tree")
+            dpkg_deb("--extract", self.package, tree)
+            control = os.path.join(work, "control")
+            with open(control, "w", encoding="utf-8") as file:
+                file.write("Source: bafik\nMaintainer: M <m@example.org>\n\n"
+                           "Package: bafik\nArchitecture: any\nDescription: d\n d\n")
+            changelog = os.path.join(work, "changelog")
+            with open(changelog, "w", encoding="utf-8") as file:
+                file.write(f"bafik ({VERSION}) unstable; urgency=medium\n\n  * c\n\n"
+                           " -- M <m@example.org>  Thu, 01 Jan 2026 00:00:00 +0000\n")
+            reckoned = subprocess.run(
+                ["dpkg-gencontrol", "-O", f"-c{control}", f"-l{changelog}", f"-P{tree}"],
+                check=True, capture_output=True, text=True, cwd=work).stdout
+        field = [line for line in reckoned.splitlines() if line.startswith("Installed-Size:")]
+        self.assertEqual(len(field), 1, reckoned)
+        self.assertEqual(self.fields["Installed-Size"], field[0].partition(":")[2].strip())
 
 
 if __name__ == "__main__":
