@@ -26,11 +26,11 @@ const gameOver = (score) => ({
 });
 
 const modulePath = process.env.BAFIK_CORE;
-assert.ok(modulePath, 'BAFIK_CORE names the built bafik_core.js');
+assert.ok(modulePath, 'BAFIK_CORE names the built bafik_core.mjs');
 const { default: createBafikCore } = await import(modulePath);
 // Node's fetch takes no file path: the wasm's bytes are handed over as a page could too.
 const core = await createBafikCore({
-    wasmBinary: readFileSync(modulePath.replace(/\.js$/, '.wasm')),
+    wasmBinary: readFileSync(modulePath.replace(/\.mjs$/, '.wasm')),
 });
 
 // The page's side: it keeps what it was last told and when the core wants to be woken.
