@@ -4,29 +4,30 @@
 #
 # A phase is a shell function, exported, run in a session of its own so that stopping it stops
 # everything it started. Its output goes to a log of its own, printed whole once it ends, so that
-# phases running at once never mix their lines. A phase that builds takes a share of the
-# machine's compile jobs; one that mostly waits (a test run) takes none, and runs beside them.
+# phases running at once never mix their lines.
+#
+# How the phases share the machine: at most two builds at once, each with as many compile jobs as
+# there are cores, as far as the memory holds them (about a gigabyte a job, a few gigabytes left
+# for the tests), and run at a lower priority than the tests, which mostly wait on a program and
+# take no share, so that a test's program is never held up behind a compiler. A build on the
+# longest path (Qt for Windows and what waits for it) runs at a higher priority than the others,
+# which use what it leaves.
 
 phases_log_folder=build/logs
 declare -a phase_names=()
 declare -A phase_function=() phase_needs=() phase_kind=() phase_status=() phase_pid=()
 declare -A phase_started=() phase_wall=() phase_cpu=() phase_jobs=() phase_by_pid=()
 declare -a phase_arguments=()
+declare -A phases_niceness=([lead]=5 [build]=10 [wait]=0)
 
-# The compile jobs that may run at once: one a core, and no more than the memory holds at about a
-# gigabyte each, with a little left for the tests beside them.
-phases_compile_jobs() {
-    local memory_gib
-    memory_gib=$(awk '/^MemTotal:/ { print int($2 / 1048576) }' /proc/meminfo)
-    local jobs=$(( memory_gib - 2 < $(nproc) ? memory_gib - 2 : $(nproc) ))
-    echo $(( jobs > 1 ? jobs : 1 ))
-}
-phases_budget=$(phases_compile_jobs)
-# At most two builds at once: one of them long (Qt for Windows) and the rest one after another.
+phases_cores=$(nproc)
+phases_memory_jobs=$(awk '/^MemTotal:/ { jobs = int($2 / 1048576) - 4; print (jobs > 1 ? jobs : 1) }' \
+                     /proc/meminfo)
 phases_build_slots=2
 
-# phase NAME KIND FUNCTION [NEEDED PHASE...]: KIND is "build" or "wait"; a build gets
-# CMAKE_BUILD_PARALLEL_LEVEL, which cmake --build and the scripts it runs take as their jobs.
+# phase NAME KIND FUNCTION [NEEDED PHASE...]: KIND is "lead" (a build on the longest path),
+# "build" or "wait" (a test run). A build gets CMAKE_BUILD_PARALLEL_LEVEL, which cmake --build and
+# the scripts it runs take as their jobs.
 phase() {
     local name=$1 kind=$2 function=$3
     shift 3
@@ -43,40 +44,40 @@ phases_arguments() {
     phase_arguments=("$@")
 }
 
+phases_builds() {
+    [[ ${phase_kind[$1]} != wait ]]
+}
+
 phases_running_builds() {
     local name count=0
     for name in "${phase_names[@]}"; do
-        [[ ${phase_status[$name]} == running && ${phase_kind[$name]} == build ]] && count=$((count + 1))
+        [[ ${phase_status[$name]} == running ]] && phases_builds "$name" && count=$((count + 1))
     done
     echo "$count"
 }
 
-# The jobs a build starting now gets: what the running builds leave of the budget, and a long
-# build (the first one asked for, while others wait behind it) two thirds of it.
+# The jobs a build starting now gets: one a core, of what the memory holds less the running
+# builds' jobs.
 phases_jobs_for() {
-    local name=$1 other used=0 waiting=0
-    for other in "${phase_names[@]}"; do
-        [[ ${phase_status[$other]} == running && ${phase_kind[$other]} == build ]] \
-            && used=$((used + ${phase_jobs[$other]}))
-        [[ $other != "$name" && ${phase_status[$other]} == pending && ${phase_kind[$other]} == build ]] \
-            && waiting=1
+    local name used=0
+    for name in "${phase_names[@]}"; do
+        [[ ${phase_status[$name]} == running ]] && phases_builds "$name" \
+            && used=$((used + ${phase_jobs[$name]}))
     done
-    local jobs=$((phases_budget - used))
-    if (( used == 0 && waiting )); then
-        jobs=$(( (phases_budget * 2 + 2) / 3 ))
-    fi
-    echo $(( jobs > 1 ? jobs : 1 ))
+    local jobs=$((phases_memory_jobs - used))
+    jobs=$((jobs < phases_cores ? jobs : phases_cores))
+    echo $((jobs > 1 ? jobs : 1))
 }
 
 phases_start() {
     local name=$1 log=$phases_log_folder/$1.log jobs=
-    if [[ ${phase_kind[$name]} == build ]]; then
+    if phases_builds "$name"; then
         jobs=$(phases_jobs_for "$name")
         phase_jobs[$name]=$jobs
     fi
     phase_status[$name]=running
     phase_started[$name]=$SECONDS
-    echo "── $name: started$( [[ -n $jobs ]] && echo " with $jobs compile jobs")" \
+    echo "── $name: started$( [[ -n $jobs ]] && echo ", compile jobs: $jobs")" \
          "(its output in $log)"
     # The CPU time of everything the phase ran and waited for goes beside its log.
     CMAKE_BUILD_PARALLEL_LEVEL=${jobs:-${CMAKE_BUILD_PARALLEL_LEVEL:-}} \
@@ -108,8 +109,7 @@ phases_start_ready() {
                 esac
             done
             (( ready )) || continue
-            if [[ ${phase_kind[$name]} == build ]] \
-                   && (( $(phases_running_builds) >= phases_build_slots )); then
+            if phases_builds "$name" && (( $(phases_running_builds) >= phases_build_slots )); then
                 continue
             fi
             phases_start "$name"
@@ -143,12 +143,13 @@ phases_finish() {
     echo
 }
 
-# Stops every phase still running, and all it started.
+# Stops every phase still running, and all it started: its session, which holds the process
+# groups that its programs made of their own.
 phases_stop() {
     local name
     for name in "${phase_names[@]}"; do
         if [[ ${phase_status[$name]} == running ]]; then
-            kill -TERM -- "-${phase_pid[$name]}" 2>/dev/null || true
+            pkill -TERM -s "${phase_pid[$name]}" 2>/dev/null || true
         fi
     done
     for name in "${phase_names[@]}"; do
@@ -165,7 +166,7 @@ phases_run() {
     trap 'phases_stop' EXIT
     trap 'echo "── stopped: every running phase is stopped" >&2; phases_stop; exit 130' INT
     trap 'phases_stop; exit 143' TERM
-    echo "── $(nproc) cores, at most $phases_budget compile jobs at once"
+    echo "── $phases_cores cores, memory for $phases_memory_jobs compile jobs"
     local pid status name
     phases_start_ready
     while (( ${#phase_by_pid[@]} > 0 )); do
