@@ -27,7 +27,8 @@ phases_build_slots=2
 
 # phase NAME KIND FUNCTION [NEEDED PHASE...]: KIND is "lead" (a build on the longest path),
 # "build" or "wait" (a test run). A build gets CMAKE_BUILD_PARALLEL_LEVEL, which cmake --build and
-# the scripts it runs take as their jobs.
+# the scripts it runs take as their jobs. A needed phase must have passed; one named after:NAME
+# only has to have ended.
 phase() {
     local name=$1 kind=$2 function=$3
     shift 3
@@ -97,6 +98,12 @@ phases_start_ready() {
             [[ ${phase_status[$name]} == pending ]] || continue
             ready=1
             for need in ${phase_needs[$name]}; do
+                if [[ $need == after:* ]]; then
+                    case ${phase_status[${need#after:}]} in
+                        pending | running) ready=0 ;;
+                    esac
+                    continue
+                fi
                 case ${phase_status[$need]} in
                     passed) ;;
                     failed | skipped | stopped)
@@ -128,6 +135,8 @@ phases_cpu_seconds() {
 
 phases_finish() {
     local name=$1 status=$2 log=$phases_log_folder/$1.log
+    # Nothing a phase started outlives it.
+    pkill -TERM -s "${phase_pid[$name]}" 2>/dev/null || true
     phase_wall[$name]=$((SECONDS - ${phase_started[$name]}))
     phase_cpu[$name]=$(phases_cpu_seconds "$log.times")
     if (( status == 0 )); then
