@@ -28,7 +28,7 @@ phases_build_slots=2
 # phase NAME KIND FUNCTION [NEEDED PHASE...]: KIND is "lead" (a build on the longest path),
 # "build" or "wait" (a test run). A build gets CMAKE_BUILD_PARALLEL_LEVEL, which cmake --build and
 # the scripts it runs take as their jobs. A needed phase must have passed; one named after:NAME
-# only has to have ended.
+# only has to have ended. Of the builds that are ready, the one declared first takes a free slot.
 phase() {
     local name=$1 kind=$2 function=$3
     shift 3
