@@ -80,9 +80,10 @@ phases_start() {
     phase_started[$name]=$SECONDS
     echo "── $name: started$( [[ -n $jobs ]] && echo ", compile jobs: $jobs")" \
          "(its output in $log)"
-    # The CPU time of everything the phase ran and waited for goes beside its log.
+    # At its kind's priority; the CPU time of everything the phase ran and waited for goes beside
+    # its log.
     CMAKE_BUILD_PARALLEL_LEVEL=${jobs:-${CMAKE_BUILD_PARALLEL_LEVEL:-}} \
-        setsid bash -c 'set -euo pipefail; trap "times >\"$0.times\"" EXIT; '"${phase_function[$name]}"' "$@"' \
+        nice -n "${phases_niceness[${phase_kind[$name]}]}" setsid bash -c 'set -euo pipefail; trap "times >\"$0.times\"" EXIT; '"${phase_function[$name]}"' "$@"' \
         "$log" "${phase_arguments[@]}" </dev/null >"$log" 2>&1 &
     phase_pid[$name]=$!
     phase_by_pid[$!]=$name
