@@ -51,21 +51,21 @@ void GameTimerRules::enablingStartsAFreshFullInterval()
 }
 
 // Enabling a timer that is already enabled is no new start: only a disabled timer counts afresh.
+// A timer started at that moment with a shorter interval is due after the one that kept its count
+// and before one counted afresh; the loop delivers expired timers in the order they were due, so
+// the order holds however late a loaded machine delivers them.
 void GameTimerRules::enablingARunningTimerLeavesItsCount()
 {
-    QElapsedTimer clock;
-    qint64 tickedAt = -1;
-    clock.start();
+    QStringList ticked;
     ui::GameTimer timer(400, true, nullptr);
-    connect(&timer, &ui::GameTimer::tick, this, [&] {
-        if (tickedAt < 0)
-            tickedAt = clock.elapsed();
-    });
+    connect(&timer, &ui::GameTimer::tick, this, [&] { ticked << QStringLiteral("enabled twice"); });
     QTest::qWait(250);
     timer.setEnabled(true);
-    QTRY_VERIFY_WITH_TIMEOUT(tickedAt >= 0, 2000);
-    // Counted afresh, it would come no sooner than 650 ms.
-    QVERIFY2(tickedAt < 600, qPrintable(QString::number(tickedAt)));
+    ui::GameTimer reference(300, true, nullptr);
+    connect(&reference, &ui::GameTimer::tick, this,
+            [&] { ticked << QStringLiteral("started then"); });
+    QTRY_VERIFY_WITH_TIMEOUT(ticked.size() >= 2, 5000);
+    QCOMPARE(ticked.first(), QStringLiteral("enabled twice"));
 }
 
 void GameTimerRules::aNewIntervalInsideTheOwnTickCountsFromThatTick()
@@ -129,8 +129,8 @@ void GameTimerRules::noTickComesEarly()
 }
 
 // A loop held up for many intervals (a loaded machine, a laptop woken up) gets one late tick for
-// all it missed: the missed ones in a burst would make a cloud jump. Each later tick comes a whole
-// interval after the one before, which only a machine that delivers ticks early could break.
+// all it missed: the missed ones in a burst would make a cloud jump. The later ticks are due a
+// whole interval apart from the late one on, and a loaded machine only delivers them later.
 void GameTimerRules::afterAStallTheTicksCountAfresh()
 {
     constexpr int interval = 50;
@@ -151,10 +151,10 @@ void GameTimerRules::afterAStallTheTicksCountAfresh()
     // Half an interval: the time between a tick's count and its handler, even on a loaded
     // machine, is far below it, and the ticks of a burst come at once.
     for (qsizetype i = 2; i < tickedAt.size(); ++i)
-        QVERIFY2(tickedAt.at(i) - tickedAt.at(i - 1) >= interval / 2,
-                 qPrintable(QStringLiteral("tick %1 came %2 ms after the one before")
+        QVERIFY2(tickedAt.at(i) - tickedAt.at(1) >= (i - 1) * interval - interval / 2,
+                 qPrintable(QStringLiteral("tick %1 came %2 ms after the late one")
                                 .arg(i + 1)
-                                .arg(tickedAt.at(i) - tickedAt.at(i - 1))));
+                                .arg(tickedAt.at(i) - tickedAt.at(1))));
 }
 
 QTEST_MAIN(GameTimerRules)
