@@ -12,8 +12,9 @@ import { score } from '../support/expected.mjs';
 const repository = join(dirname(fileURLToPath(import.meta.url)), '../../..');
 export const siteFolder = process.env.BAFIK_SITE ?? join(repository, 'build/wasm/site');
 
-// Long enough for a game's last countdown (a second at most) and a slow machine besides.
-const waitMs = 10000;
+// Long enough for a game's last countdown (a second at most) and a machine busy with other work
+// besides: a bound on a wait that fails, never on how fast the page is.
+export const waitMs = 30000;
 
 // One server and one browser for a test file, so that files run side by side.
 export async function startBrowser() {
