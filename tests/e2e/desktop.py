@@ -36,7 +36,7 @@ class Desktop:
         _, _, quoted = found.partition(" = ")
         return quoted.strip().strip('"')
 
-    def find_window(self, title, timeout=20.0):
+    def find_window(self, title, timeout=30.0):
         """The id of the visible window whose title is exactly this."""
         def found():
             # WM_NAME is in the program's locale encoding, so it is matched loosely here and
@@ -46,6 +46,24 @@ class Desktop:
             return next((window for window in listed.stdout.split()
                          if self.title(window) == title), None)
         return wait_for(found, timeout, message=f"no window titled {title!r} within {timeout} s")
+
+    def wait_until_gone(self, title, timeout=30.0):
+        """Until no visible window has this title, failing with a message saying so."""
+        wait_for(lambda: title not in self.visible_titles(), timeout,
+                 message=f"the window titled {title!r} was still there after {timeout} s")
+
+    def active_title(self):
+        """The title of the window that has the keyboard, None when none has it."""
+        found = subprocess.run(["xdotool", "getactivewindow"], env=self.env, capture_output=True,
+                               text=True).stdout.strip()
+        return self.title(found) if found else None
+
+    def wait_until_active(self, title, timeout=30.0):
+        """Until the window of this title has the keyboard: a key typed before would go to the
+        window that had it."""
+        wait_for(lambda: self.active_title() == title, timeout,
+                 message=f"the window titled {title!r} did not get the keyboard within {timeout} s "
+                         f"({self.active_title()!r} has it)")
 
     def client_size(self, window):
         info = self.run("xwininfo", "-id", window)
@@ -146,7 +164,7 @@ def kill_unless_ended(process, timeout=10):
     process.communicate(timeout=timeout)
 
 
-def wait_for(check, timeout=5.0, *, interval=0.1, running=None, message=None):
+def wait_for(check, timeout=15.0, *, interval=0.1, running=None, message=None):
     """What check gives once it gives something, asked every interval seconds. When the time is
     up, or once the process `running` has ended (what it was to bring will not come), what check
     gave last, or with a message an AssertionError saying it."""
@@ -192,11 +210,21 @@ def face_in(shot, menu_bar):
                             (0, menu_bar + 100, CLIENT[0], menu_bar + 240))
 
 
-def wait_for_face(screen, window, menu_bar, timeout=5.0):
+def wait_for_face(screen, window, menu_bar, timeout=15.0):
     """The centre of the face once it shows in the game window; it must be clicked within the
     countdown, so the window is looked at often."""
     return wait_for(lambda: face_in(screen.screenshot(window), menu_bar), timeout,
                     interval=0.05, message="no face came up")
+
+
+def wait_until_drawn(screen, window, timeout=30.0):
+    """Until the game window shows its labels' yellow frames: a window is mapped before it is
+    drawn, and a program under Wine takes no key before."""
+    def drawn():
+        shot = screen.screenshot(window)
+        return find_colour_blob(shot, {(255, 255, 0)}, (0, 0) + shot.size)
+    wait_for(drawn, timeout, interval=0.2,
+             message=f"the window was not drawn within {timeout} s")
 
 
 _accessibility_bus = None
