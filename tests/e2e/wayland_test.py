@@ -16,12 +16,13 @@ import unittest
 from contextlib import ExitStack
 
 from desktop import (CLIENT, accessibility_env, accessible_nodes, find_colour_blob,
-                     kill_unless_ended, wait_for)
+                     kill_unless_ended, states, wait_for)
 from wayland import QT_TITLE_BAR, Sway, protocol_errors, requests, wayland_desktop, wayland_program
 
 EXECUTABLE = os.environ["BAFIK_EXECUTABLE"]
 DESKTOP = os.environ.get("BAFIK_WAYLAND_DESKTOP", "weston")
 RED, YELLOW, CYAN, ORANGE = (255, 0, 0), (255, 255, 0), (0, 255, 255), (255, 128, 0)
+FACE = "Bafík, klikni naň"
 WINDOW = (CLIENT[0], CLIENT[1] + 19)  # the client area and the menu bar above it
 NOTICE_BACKGROUND = (239, 239, 239)  # Fusion's window colour, which Qt uses on these desktops
 ABOUT_BACKGROUND = (255, 255, 255)
@@ -237,7 +238,7 @@ class OnWayland(unittest.TestCase):
     def assertWindowAsItWas(self, what):
         self.assertAlive(what)
         # A window being put back may take a frame or two to stand still.
-        wait_for(lambda: self.window_origin() == self.origin, timeout=3)
+        wait_for(lambda: self.window_origin() == self.origin)
         self.assertSeen(self.window_origin() == self.origin,
                         f"after {what} the window is at {self.window_origin()}, not at "
                         f"{self.origin}", what)
@@ -313,7 +314,7 @@ class OnWayland(unittest.TestCase):
                 self.assertEqual(extents(found[0])[2:], size, f"the notice's size after {what}")
                 place = lambda: dialog_box(before, self.screen.screenshot(), NOTICE_BACKGROUND, size)
                 where = lambda: self.dialog_in_place(place(), box, name)
-                wait_for(where, timeout=3)
+                wait_for(where)
                 self.assertSeen(where(),
                                 f"after {what} the notice stands at {place()}, not at {box}", what)
                 # Its buttons' places are in the notice's client area, where it now stands.
@@ -324,23 +325,37 @@ class OnWayland(unittest.TestCase):
                                 f"{button} did not answer {title} after {name}")
                 self.assertAlive(f"{button} of {title} after {name}")
 
-    def find_face(self):
-        x, y = self.origin
-        # The face comes up only below the labels and above the bottom strip.
+    def find_face(self, score):
+        """The face's middle on screen once the program has placed it for this score: where the
+        accessibility tree puts the shown face, the screen must show it too, as a frame that
+        still shows it where it was hit would lead the click astray."""
+        def placed():
+            nodes = accessible_nodes(self.game)
+            if not any(node.getRoleName() == "label" and node.name == f"Skóre: {score}"
+                       for node in nodes):
+                return None
+            faces = [node for node in nodes
+                     if node.getRoleName() == "image" and node.name == FACE
+                     and "showing" in states(node)]
+            return extents(faces[0]) if faces else None
+        box = wait_for(placed, interval=0.05)
+        self.assertSeen(box, f"no face came up with the score at {score} (a hit that did not "
+                             "score, or a face never placed)", "no face")
+        left, top = self.origin[0] + box[0], self.origin[1] + box[1]
         face = wait_for(lambda: find_colour_blob(self.screen.screenshot(), {YELLOW, CYAN},
-                                                 (x, y + 120, x + CLIENT[0], y + 255)),
-                        timeout=5, interval=0.05)
-        self.assertSeen(face, "no face came up", "no face")
+                                                 (left, top, left + box[2], top + box[3])),
+                        interval=0.05)
+        self.assertSeen(face, f"the face placed at {box} is not on screen", "face not drawn")
         return face
 
     def play(self, hits):
         """A game at Ľahká from the menu, by mouse and keyboard: this many hits, then a miss."""
         self.screen.click(self.origin[0] + 20, self.origin[1] + 9)
         self.screen.keys("r", "a")
-        for score in range(1, hits + 1):
-            self.screen.click(*self.find_face())
-            self.assertTrue(wait_for(lambda: nodes_named(self.game, "label", f"Skóre: {score}")),
-                            f"hit {score} did not score")
+        for score in range(hits):
+            self.screen.click(*self.find_face(score))
+        self.assertTrue(wait_for(lambda: nodes_named(self.game, "label", f"Skóre: {hits}")),
+                        f"hit {hits} did not score")
 
     def click_the_window(self):
         """A click on the playfield's photograph, where it does nothing but give the window the
@@ -381,8 +396,7 @@ class OnWayland(unittest.TestCase):
                 self.assertAlive(f"{name} of About")
                 self.assertEqual(extents(nodes_named(game, "dialog", "About Bafík")[0])[2:], size)
                 self.assertSeen(wait_for(lambda: self.dialog_in_place(
-                                    orange_title(screen.screenshot()), title, name),
-                                         timeout=3),
+                                    orange_title(screen.screenshot()), title, name)),
                                 f"after {name} About is not where it was", f"about {name}")
         screen.keys("Escape")
         self.assertTrue(wait_for(lambda: not nodes_named(game, "dialog", "About Bafík")))
@@ -450,7 +464,7 @@ class OnWayland(unittest.TestCase):
                 if role == "image" and name == "Oblak":
                     x, y, width, height = extents(node)
                     boxes.append((x - DRIFT, y - DRIFT, width + 2 * DRIFT, height + 2 * DRIFT))
-                elif role == "image" and name == "Bafík, klikni naň" and state == "game":
+                elif role == "image" and name == FACE and state == "game":
                     boxes.append(extents(node))
                 elif role == "label" and node.description.startswith(("Čas: ", "Dátum: ")):
                     x, y, width, height = extents(node)
@@ -519,7 +533,8 @@ class OnWayland(unittest.TestCase):
         x, y = window["rect"]["x"], window["rect"]["y"]
         self.screen.click(round((x + 20) * scale), round((y + 9) * scale))
         self.screen.keys("r", "a")
-        self.assertTrue(wait_for(lambda: nodes_named(self.game, "image", "Bafík, klikni naň")
+        self.assertTrue(wait_for(lambda: any("showing" in states(face)
+                                             for face in nodes_named(self.game, "image", FACE))
                                  and nodes_named(self.game, "label", "Obtiažnosť: ľahká")),
                         f"no game started at the scale {scale}")
 
