@@ -156,8 +156,8 @@ class OnWayland(unittest.TestCase):
         clock = wait_for(lambda: clock_label(self.game), timeout=20)
         self.assertIsNotNone(clock, "no clock label")
         place = extents(clock)
-        # The clock's frame is the window's topmost red line.
-        line = wait_for(lambda: first_line(self.screen.screenshot(), RED, 20))
+        # The clock's frame is the window's topmost red line, once the window stands still.
+        line = wait_for(lambda: self.standing(lambda shot: first_line(shot, RED, 20)))
         self.assertIsNotNone(line, "the clock's frame is not on screen")
         return line[0] - place[0], line[1] - place[1]
 
@@ -258,16 +258,19 @@ class OnWayland(unittest.TestCase):
                         title)
         return found[0], before, box
 
-    def placed_box(self, before, size):
-        """The dialog's box once the desktop has placed it: the same on two screens a moment
-        apart, and over the game window where the desktop centres dialogs (mutter may show a
-        dialog at its own place first and move it when it learns that it is modal)."""
-        first = dialog_box(before, self.screen.screenshot(), NOTICE_BACKGROUND, size)
+    def standing(self, read):
+        """What read() finds on the screen once it is the same on two screens a moment apart,
+        or None: a desktop may show a window at its own place first and move it a moment later
+        (mutter a dialog, when it learns that it is modal; KWin About)."""
+        first = read(self.screen.screenshot())
         time.sleep(0.2)
-        second = dialog_box(before, self.screen.screenshot(), NOTICE_BACKGROUND, size)
-        if first is None or first != second:
-            return None
-        return first if self.centred(first) else None
+        return first if first is not None and first == read(self.screen.screenshot()) else None
+
+    def placed_box(self, before, size):
+        """The dialog's box once the desktop has placed it, over the game window where the
+        desktop centres dialogs."""
+        box = self.standing(lambda shot: dialog_box(before, shot, NOTICE_BACKGROUND, size))
+        return box if box and self.centred(box) else None
 
     def centred(self, box):
         """Over the game window as the desktop centres a dialog, where it does: its middle over
@@ -387,9 +390,10 @@ class OnWayland(unittest.TestCase):
         about = wait_for(lambda: nodes_named(game, "dialog", "About Bafík"))
         self.assertTrue(about, "About did not open")
         size = extents(about[0])[2:]
-        box = wait_for(lambda: dialog_box(before, screen.screenshot(), ABOUT_BACKGROUND, size))
-        self.assertSeen(box, "About is not on screen", "about")
-        title = orange_title(screen.screenshot())
+        box = wait_for(lambda: self.standing(
+            lambda shot: dialog_box(before, shot, ABOUT_BACKGROUND, size)))
+        self.assertSeen(box, "About is not on screen, standing still", "about")
+        title = wait_for(lambda: self.standing(orange_title))
         for name in self.enlargements():
             with self.subTest(asked=name):
                 self.enlarge(name, box)
