@@ -135,8 +135,9 @@ def desktop():
             return "_NET_SUPPORTING_WM_CHECK(WINDOW)" in subprocess.run(
                 ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=screen.env,
                 capture_output=True, text=True).stdout
-        if not wait_for(managed, timeout=10, interval=0.05, running=manager):
-            raise RuntimeError("openbox did not take the screen")
+        # Generous: on a busy machine openbox took more than 10 s.
+        if not wait_for(managed, timeout=60, interval=0.05, running=manager):
+            raise RuntimeError("openbox did not take the screen within 60 s")
         yield screen
     finally:
         manager.terminate()

@@ -79,7 +79,8 @@ class WaylandDesktop:
         return self.log.read().decode(errors="replace")[-2000:]
 
     def wait_until_up(self):
-        if not wait_for(self.ready, timeout=30, running=self.compositor):
+        # Generous, for a machine busy with other work.
+        if not wait_for(self.ready, timeout=90, running=self.compositor):
             raise RuntimeError(f"{self.name} did not come up: {self.log_tail()}")
         # A compositor takes the pointer's first entry into its window as where it is; until
         # the pointer has left and come back, clicks land elsewhere.

@@ -30,6 +30,8 @@ ABOUT_BACKGROUND = (255, 255, 255)
 # frame, title bar included, and the title bars differ.
 CENTRED = 25
 SCREENSHOTS = tempfile.gettempdir()
+# Fewer rows than any desktop's own title bar has (KWin's have about 30 here).
+LEAST_TITLE_BAR = 10
 # The scales a desktop's settings offer, gone through one after the other and back to one.
 SCALES = (1.25, 1.5, 2, 1)
 # The info line, in the window (menu bar included): its remark is drawn at random at each start.
@@ -156,10 +158,14 @@ class OnWayland(unittest.TestCase):
         clock = wait_for(lambda: clock_label(self.game), timeout=20)
         self.assertIsNotNone(clock, "no clock label")
         place = extents(clock)
-        # The clock's frame is the window's topmost red line, once the window stands still.
-        line = wait_for(lambda: self.standing(lambda shot: first_line(shot, RED, 20)))
-        self.assertIsNotNone(line, "the clock's frame is not on screen")
-        return line[0] - place[0], line[1] - place[1]
+        def placed():
+            # The clock's frame is the window's topmost red line, once the window stands still.
+            line = self.standing(lambda shot: first_line(shot, RED, 20))
+            origin = line and (line[0] - place[0], line[1] - place[1])
+            return origin if origin and self.decorated(origin) else None
+        origin = wait_for(placed)
+        self.assertIsNotNone(origin, "the clock's frame is not on screen, still, under a title bar")
+        return origin
 
     def title_bar(self, box):
         """The rows of the title bar above a window whose client area is this box: Qt's own
@@ -177,6 +183,15 @@ class OnWayland(unittest.TestCase):
         while bar_top > 0 and not desktop_shows(bar_top - 1):
             bar_top -= 1
         return bar_top, top
+
+    def decorated(self, box):
+        """Whether the window whose client area is this box has its title bar, where the desktop
+        draws it: KWin shows a window first without one, and when it puts it on (late, under
+        load) the window stands that much lower."""
+        if not self.screen.server_side_decorations:
+            return True
+        top, bottom = self.title_bar(box)
+        return bottom - top >= LEAST_TITLE_BAR
 
     def title_buttons(self, box):
         """The title bar's buttons, right to left, as columns of dark pixels at its right end,
@@ -270,7 +285,7 @@ class OnWayland(unittest.TestCase):
         """The dialog's box once the desktop has placed it, over the game window where the
         desktop centres dialogs."""
         box = self.standing(lambda shot: dialog_box(before, shot, NOTICE_BACKGROUND, size))
-        return box if box and self.centred(box) else None
+        return box if box and self.centred(box) and self.decorated(box) else None
 
     def centred(self, box):
         """Over the game window as the desktop centres a dialog, where it does: its middle over
@@ -390,9 +405,9 @@ class OnWayland(unittest.TestCase):
         about = wait_for(lambda: nodes_named(game, "dialog", "About Bafík"))
         self.assertTrue(about, "About did not open")
         size = extents(about[0])[2:]
-        box = wait_for(lambda: self.standing(
-            lambda shot: dialog_box(before, shot, ABOUT_BACKGROUND, size)))
-        self.assertSeen(box, "About is not on screen, standing still", "about")
+        box = wait_for(lambda: (lambda found: found if found and self.decorated(found) else None)(
+            self.standing(lambda shot: dialog_box(before, shot, ABOUT_BACKGROUND, size))))
+        self.assertSeen(box, "About is not on screen, standing still under its title bar", "about")
         title = wait_for(lambda: self.standing(orange_title))
         for name in self.enlargements():
             with self.subTest(asked=name):
