@@ -273,13 +273,25 @@ class OnWayland(unittest.TestCase):
                         title)
         return found[0], before, box
 
-    def standing(self, read):
-        """What read() finds on the screen once it is the same on two screens a moment apart,
-        or None: a desktop may show a window at its own place first and move it a moment later
-        (mutter a dialog, when it learns that it is modal; KWin About)."""
+    def standing(self, read, span=0.2):
+        """What read() finds on the screen once it is the same on two screens `span` seconds
+        apart, or None: a desktop may show a window at its own place first and move it a moment
+        later (mutter a dialog, when it learns that it is modal; KWin About)."""
         first = read(self.screen.screenshot())
-        time.sleep(0.2)
+        time.sleep(span)
         return first if first is not None and first == read(self.screen.screenshot()) else None
+
+    def open_menu(self, action):
+        """Does what opens a menu (a click on the menu bar, an item's letter) and waits until the
+        desktop has placed the menu and the program has drawn it: a letter typed before then
+        found no menu under load, and a submenu asked for before its menu stood was not shown."""
+        placed = lambda: len([line for line in incoming(self.game, "configure")
+                              if "xdg_popup@" in line])
+        popups = placed()
+        action()
+        self.assertTrue(wait_for(lambda: placed() > popups), "the menu did not open")
+        commits = len(requests(self.game, "commit"))
+        wait_for(lambda: len(requests(self.game, "commit")) > commits + 1)
 
     def placed_box(self, before, size):
         """The dialog's box once the desktop has placed it, over the game window where the
@@ -305,15 +317,21 @@ class OnWayland(unittest.TestCase):
 
     def dialog_in_place(self, found, before, asked):
         """A dialog stands where it stood, but where the desktop is known to put it back
-        higher after its own full screen."""
+        higher after its own full screen, or to centre it again once, higher."""
         if found is None or before is None:
             return False
         if found == before:
             return True
         drop = before[1] - found[1]
-        return (asked == "the desktop's full screen" and found[0] == before[0]
-                and 0 < drop <= self.screen.dialog_drop_after_fullscreen
-                and all(now + drop == then for now, then in zip(found[1::2], before[1::2])))
+        if found[0] != before[0] or not all(now + drop == then
+                                            for now, then in zip(found[1::2], before[1::2])):
+            return False
+        recentred = self.screen.dialog_recentred
+        if recentred and drop == recentred:
+            return True
+        return asked == "the desktop's full screen" and any(
+            0 < drop - again <= self.screen.dialog_drop_after_fullscreen
+            for again in {0, recentred})
 
     def assertNoticeKeepsItsPlace(self, title, opening, button):
         """Each enlargement offered, on a notice of its own in a program of its own: the program
@@ -368,8 +386,9 @@ class OnWayland(unittest.TestCase):
 
     def play(self, hits):
         """A game at Ľahká from the menu, by mouse and keyboard: this many hits, then a miss."""
-        self.screen.click(self.origin[0] + 20, self.origin[1] + 9)
-        self.screen.keys("r", "a")
+        self.open_menu(lambda: self.screen.click(self.origin[0] + 20, self.origin[1] + 9))
+        self.open_menu(lambda: self.screen.keys("r"))
+        self.screen.keys("a")
         for score in range(hits):
             self.screen.click(*self.find_face(score))
         self.assertTrue(wait_for(lambda: nodes_named(self.game, "label", f"Skóre: {hits}")),
@@ -400,15 +419,16 @@ class OnWayland(unittest.TestCase):
     def test_about_keeps_its_size_and_place_whatever_is_asked_of_it(self):
         screen, game = self.start()
         before = screen.screenshot()
-        screen.click(self.origin[0] + 62, self.origin[1] + 9)
+        self.open_menu(lambda: screen.click(self.origin[0] + 62, self.origin[1] + 9))
         screen.keys("a")
         about = wait_for(lambda: nodes_named(game, "dialog", "About Bafík"))
         self.assertTrue(about, "About did not open")
         size = extents(about[0])[2:]
+        # KWin under load moved About a while after it had stood still for 0.2 s.
         box = wait_for(lambda: (lambda found: found if found and self.decorated(found) else None)(
-            self.standing(lambda shot: dialog_box(before, shot, ABOUT_BACKGROUND, size))))
+            self.standing(lambda shot: dialog_box(before, shot, ABOUT_BACKGROUND, size), 1.5)))
         self.assertSeen(box, "About is not on screen, standing still under its title bar", "about")
-        title = wait_for(lambda: self.standing(orange_title))
+        title = wait_for(lambda: self.standing(orange_title, 1.5))
         for name in self.enlargements():
             with self.subTest(asked=name):
                 self.enlarge(name, box)
@@ -550,8 +570,9 @@ class OnWayland(unittest.TestCase):
         window = wait_for(self.sway_window)
         self.assertIsNotNone(window, "sway does not show the window")
         x, y = window["rect"]["x"], window["rect"]["y"]
-        self.screen.click(round((x + 20) * scale), round((y + 9) * scale))
-        self.screen.keys("r", "a")
+        self.open_menu(lambda: self.screen.click(round((x + 20) * scale), round((y + 9) * scale)))
+        self.open_menu(lambda: self.screen.keys("r"))
+        self.screen.keys("a")
         self.assertTrue(wait_for(lambda: any("showing" in states(face)
                                              for face in nodes_named(self.game, "image", FACE))
                                  and nodes_named(self.game, "label", "Obtiažnosť: ľahká")),
