@@ -36,8 +36,9 @@ class Desktop:
         _, _, quoted = found.partition(" = ")
         return quoted.strip().strip('"')
 
-    def find_window(self, title, timeout=30.0):
-        """The id of the visible window whose title is exactly this."""
+    def find_window(self, title, timeout=60.0):
+        """The id of the visible window whose title is exactly this; a program started on a
+        machine busy with other work took more than 30 s to show its window once."""
         def found():
             # WM_NAME is in the program's locale encoding, so it is matched loosely here and
             # then compared exactly on the UTF-8 title.
