@@ -271,7 +271,30 @@ class OnWayland(unittest.TestCase):
         box = wait_for(lambda: self.placed_box(before, size), timeout=10)
         self.assertSeen(box, f"the notice {title!r} is not on screen where the desktop puts it",
                         title)
+        self.wait_for_keyboard(f"the notice {title!r}", newest=True)
         return found[0], before, box
+
+    def has_keyboard(self, newest=False):
+        """Whether the desktop has given the program the keyboard, and not taken it back since;
+        newest: since the program's newest window opened. A key typed before goes elsewhere."""
+        with open(self.game.log.name, errors="replace") as log:
+            lines = log.readlines()
+        start = 0
+        if newest:
+            start = max((number for number, line in enumerate(lines)
+                         if "-> " in line and ".get_toplevel(" in line), default=0)
+        entered = False
+        for line in lines[start:]:
+            if "wl_keyboard@" in line and "->" not in line:
+                if ".enter(" in line:
+                    entered = True
+                elif ".leave(" in line:
+                    entered = False
+        return entered
+
+    def wait_for_keyboard(self, what, newest=False):
+        self.assertSeen(wait_for(lambda: self.has_keyboard(newest)),
+                        f"{what} did not get the keyboard", f"no keyboard for {what}")
 
     def standing(self, read, span=0.2):
         """What read() finds on the screen once it is the same on two screens `span` seconds
@@ -437,12 +460,14 @@ class OnWayland(unittest.TestCase):
                 self.assertSeen(wait_for(lambda: self.dialog_in_place(
                                     orange_title(screen.screenshot()), title, name)),
                                 f"after {name} About is not where it was", f"about {name}")
+        self.wait_for_keyboard("About", newest=True)
         screen.keys("Escape")
         self.assertTrue(wait_for(lambda: not nodes_named(game, "dialog", "About Bafík")))
         self.assertAlive("About closed")
 
     def quit_notice(self):
         self.click_the_window()
+        self.wait_for_keyboard("the game window")
         self.screen.keys("ctrl+k")
 
     def test_the_quit_notice_keeps_its_size_and_place_and_answers_no(self):
@@ -483,6 +508,7 @@ class OnWayland(unittest.TestCase):
         screen.click(self.origin[0] + 20, self.origin[1] + 9)
         self.assertAlive("a click on the menu bar behind the notice")
         self.assertEqual(len(requests(game, "get_popup")), popups, "a menu opened behind it")
+        self.wait_for_keyboard("the notice after a click behind it", newest=True)
         screen.keys("Return")
         self.assertSeen(wait_for(lambda: not nodes_named(game, "alert")),
                         "after a click on the game window Return did not answer the notice",
