@@ -304,10 +304,10 @@ class OnWayland(unittest.TestCase):
         time.sleep(span)
         return first if first is not None and first == read(self.screen.screenshot()) else None
 
-    def open_menu(self, action):
+    def open_menu(self, action, release=None):
         """Does what opens a menu (a click on the menu bar, an item's letter) and waits until the
-        desktop has placed the menu and the program has drawn it: a letter typed before then
-        found no menu under load, and a submenu asked for before its menu stood was not shown."""
+        desktop has placed the menu and the program has drawn it, then lets go of the key if one
+        is held: a letter typed before then found no menu under load."""
         placed = lambda: len([line for line in incoming(self.game, "configure")
                               if "xdg_popup@" in line])
         popups = placed()
@@ -315,6 +315,16 @@ class OnWayland(unittest.TestCase):
         self.assertTrue(wait_for(lambda: placed() > popups), "the menu did not open")
         commits = len(requests(self.game, "commit"))
         wait_for(lambda: len(requests(self.game, "commit")) > commits + 1)
+        if release:
+            release()
+
+    def open_submenu(self, letter):
+        """Opens the open menu's submenu by its letter, held down until the submenu stands as a
+        person holds a key: a submenu asked for by a key already released (xdotool's press and
+        release come together, and under load the program read both before it asked) was
+        refused by weston and mutter, which then closed it."""
+        self.open_menu(lambda: self.screen.xdotool("keydown", letter),
+                       lambda: self.screen.xdotool("keyup", letter))
 
     def placed_box(self, before, size):
         """The dialog's box once the desktop has placed it, over the game window where the
@@ -410,7 +420,7 @@ class OnWayland(unittest.TestCase):
     def play(self, hits):
         """A game at Ľahká from the menu, by mouse and keyboard: this many hits, then a miss."""
         self.open_menu(lambda: self.screen.click(self.origin[0] + 20, self.origin[1] + 9))
-        self.open_menu(lambda: self.screen.keys("r"))
+        self.open_submenu("r")
         self.screen.keys("a")
         for score in range(hits):
             self.screen.click(*self.find_face(score))
@@ -597,7 +607,7 @@ class OnWayland(unittest.TestCase):
         self.assertIsNotNone(window, "sway does not show the window")
         x, y = window["rect"]["x"], window["rect"]["y"]
         self.open_menu(lambda: self.screen.click(round((x + 20) * scale), round((y + 9) * scale)))
-        self.open_menu(lambda: self.screen.keys("r"))
+        self.open_submenu("r")
         self.screen.keys("a")
         self.assertTrue(wait_for(lambda: any("showing" in states(face)
                                              for face in nodes_named(self.game, "image", FACE))
