@@ -28,16 +28,21 @@ class LeavingTheGame(unittest.TestCase):
             self.assertEqual(wait_for_exit(game), 0)
 
     def test_the_quit_question_answers_to_its_letters(self):
-        with desktop() as screen, program(screen, EXECUTABLE) as game:
-            window = screen.find_window("Bafík")
-            screen.keys(window, "ctrl+k")
-            screen.keys(screen.find_window("Koniec?"), "n")
-            screen.wait_until_gone("Koniec?")
-            # An end would come at once: a second's wait shows the program goes on.
-            self.assertIsNone(wait_for_exit(game, timeout=1), "N did not answer Nie")
-            screen.keys(window, "ctrl+k")
-            screen.keys(screen.find_window("Koniec?"), "aacute")
-            self.assertEqual(wait_for_exit(game), 0, "Á did not answer Áno")
+        with desktop() as screen:
+            # A Slovak keyboard, which has the Á: xdotool types a letter the keyboard lacks on
+            # a spare key it binds and unbinds at once, which under load the program read
+            # unbound (Á then answered nothing).
+            screen.run("setxkbmap", "sk")
+            with program(screen, EXECUTABLE) as game:
+                window = screen.find_window("Bafík")
+                screen.keys(window, "ctrl+k")
+                screen.keys(screen.find_window("Koniec?"), "n")
+                screen.wait_until_gone("Koniec?")
+                # An end would come at once: a second's wait shows the program goes on.
+                self.assertIsNone(wait_for_exit(game, timeout=1), "N did not answer Nie")
+                screen.keys(window, "ctrl+k")
+                screen.keys(screen.find_window("Koniec?"), "aacute")
+                self.assertEqual(wait_for_exit(game), 0, "Á did not answer Áno")
 
     def test_after_the_system_info_notice_escape_still_closes_about(self):
         with desktop() as screen, program(screen, EXECUTABLE) as game:
