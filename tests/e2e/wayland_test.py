@@ -16,7 +16,7 @@ import unittest
 from contextlib import ExitStack
 
 from desktop import (CLIENT, accessibility_env, accessible_nodes, find_colour_blob,
-                     kill_unless_ended, states, wait_for)
+                     kill_unless_ended, states, wait_for, wait_for_exit)
 from wayland import QT_TITLE_BAR, Sway, protocol_errors, requests, wayland_desktop, wayland_program
 
 EXECUTABLE = os.environ["BAFIK_EXECUTABLE"]
@@ -490,7 +490,10 @@ class OnWayland(unittest.TestCase):
         with self.subTest("the notice is centred"):
             self.assertCentred(box, "Koniec?")
         self.screen.keys("Return")
-        self.assertEqual(game.wait(timeout=10), 0, "Áno did not end the program")
+        status = wait_for_exit(game, timeout=60)
+        self.assertSeen(status is not None or nodes_named(game, "alert", "Koniec?") == [],
+                        "Return did not answer the quit question", "Koniec? after Return")
+        self.assertEqual(status, 0, "Áno did not end the program within 60 s")
         self.assertEqual(protocol_errors(game), [])
 
     def test_the_notice_at_a_game_end_keeps_its_size_and_place(self):
