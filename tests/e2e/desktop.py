@@ -128,21 +128,25 @@ def desktop():
             raise RuntimeError(f"{tool} is missing (scripts/install-packages test installs it)")
     server, display = start_xvfb()
     screen = Desktop(display)
-    manager = subprocess.Popen(["openbox"], env=screen.env, stdout=subprocess.DEVNULL,
-                               stderr=subprocess.DEVNULL)
+    said = tempfile.TemporaryFile(mode="w+")
+    manager = subprocess.Popen(["openbox"], env=screen.env, stdout=said, stderr=said)
     try:
         # The window manager owns the screen once it has set its check window.
         def managed():
             return "_NET_SUPPORTING_WM_CHECK(WINDOW)" in subprocess.run(
                 ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=screen.env,
                 capture_output=True, text=True).stdout
-        # Generous: on a busy machine openbox took more than 10 s.
         if not wait_for(managed, timeout=60, interval=0.05, running=manager):
-            raise RuntimeError("openbox did not take the screen within 60 s")
+            said.seek(0)
+            ended = manager.poll()
+            what = "did not take the screen within 60 s" if ended is None else \
+                f"ended with status {ended} before it took the screen"
+            raise RuntimeError(f"openbox {what}: {said.read()[-2000:]!r}")
         yield screen
     finally:
         manager.terminate()
         manager.wait(timeout=10)
+        said.close()
         server.terminate()
         server.wait(timeout=10)
 
