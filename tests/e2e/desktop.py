@@ -36,8 +36,9 @@ class Desktop:
         _, _, quoted = found.partition(" = ")
         return quoted.strip().strip('"')
 
-    def find_window(self, title, timeout=20.0):
-        """The id of the visible window whose title is exactly this."""
+    def find_window(self, title, timeout=60.0):
+        """The id of the visible window whose title is exactly this; a program started on a
+        machine busy with other work took more than 30 s to show its window once."""
         def found():
             # WM_NAME is in the program's locale encoding, so it is matched loosely here and
             # then compared exactly on the UTF-8 title.
@@ -46,6 +47,24 @@ class Desktop:
             return next((window for window in listed.stdout.split()
                          if self.title(window) == title), None)
         return wait_for(found, timeout, message=f"no window titled {title!r} within {timeout} s")
+
+    def wait_until_gone(self, title, timeout=30.0):
+        """Until no visible window has this title, failing with a message saying so."""
+        wait_for(lambda: title not in self.visible_titles(), timeout,
+                 message=f"the window titled {title!r} was still there after {timeout} s")
+
+    def active_title(self):
+        """The title of the window that has the keyboard, None when none has it."""
+        found = subprocess.run(["xdotool", "getactivewindow"], env=self.env, capture_output=True,
+                               text=True).stdout.strip()
+        return self.title(found) if found else None
+
+    def wait_until_active(self, title, timeout=30.0):
+        """Until the window of this title has the keyboard: a key typed before would go to the
+        window that had it."""
+        wait_for(lambda: self.active_title() == title, timeout,
+                 message=f"the window titled {title!r} did not get the keyboard within {timeout} s "
+                         f"({self.active_title()!r} has it)")
 
     def client_size(self, window):
         info = self.run("xwininfo", "-id", window)
@@ -109,20 +128,25 @@ def desktop():
             raise RuntimeError(f"{tool} is missing (scripts/install-packages test installs it)")
     server, display = start_xvfb()
     screen = Desktop(display)
-    manager = subprocess.Popen(["openbox"], env=screen.env, stdout=subprocess.DEVNULL,
-                               stderr=subprocess.DEVNULL)
+    said = tempfile.TemporaryFile(mode="w+")
+    manager = subprocess.Popen(["openbox"], env=screen.env, stdout=said, stderr=said)
     try:
         # The window manager owns the screen once it has set its check window.
         def managed():
             return "_NET_SUPPORTING_WM_CHECK(WINDOW)" in subprocess.run(
                 ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=screen.env,
                 capture_output=True, text=True).stdout
-        if not wait_for(managed, timeout=10, interval=0.05, running=manager):
-            raise RuntimeError("openbox did not take the screen")
+        if not wait_for(managed, timeout=60, interval=0.05, running=manager):
+            said.seek(0)
+            ended = manager.poll()
+            what = "did not take the screen within 60 s" if ended is None else \
+                f"ended with status {ended} before it took the screen"
+            raise RuntimeError(f"openbox {what}: {said.read()[-2000:]!r}")
         yield screen
     finally:
         manager.terminate()
         manager.wait(timeout=10)
+        said.close()
         server.terminate()
         server.wait(timeout=10)
 
@@ -146,7 +170,7 @@ def kill_unless_ended(process, timeout=10):
     process.communicate(timeout=timeout)
 
 
-def wait_for(check, timeout=5.0, *, interval=0.1, running=None, message=None):
+def wait_for(check, timeout=15.0, *, interval=0.1, running=None, message=None):
     """What check gives once it gives something, asked every interval seconds. When the time is
     up, or once the process `running` has ended (what it was to bring will not come), what check
     gave last, or with a message an AssertionError saying it."""
@@ -192,11 +216,21 @@ def face_in(shot, menu_bar):
                             (0, menu_bar + 100, CLIENT[0], menu_bar + 240))
 
 
-def wait_for_face(screen, window, menu_bar, timeout=5.0):
+def wait_for_face(screen, window, menu_bar, timeout=15.0):
     """The centre of the face once it shows in the game window; it must be clicked within the
     countdown, so the window is looked at often."""
     return wait_for(lambda: face_in(screen.screenshot(window), menu_bar), timeout,
                     interval=0.05, message="no face came up")
+
+
+def wait_until_drawn(screen, window, timeout=30.0):
+    """Until the game window shows its labels' yellow frames: a window is mapped before it is
+    drawn, and a program under Wine takes no key before."""
+    def drawn():
+        shot = screen.screenshot(window)
+        return find_colour_blob(shot, {(255, 255, 0)}, (0, 0) + shot.size)
+    wait_for(drawn, timeout, interval=0.2,
+             message=f"the window was not drawn within {timeout} s")
 
 
 _accessibility_bus = None

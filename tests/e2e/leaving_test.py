@@ -4,7 +4,6 @@ the program running until it is closed too."""
 
 import os
 import sys
-import time
 import unittest
 
 from desktop import CLIENT, desktop, program, wait_for, wait_for_exit
@@ -29,16 +28,21 @@ class LeavingTheGame(unittest.TestCase):
             self.assertEqual(wait_for_exit(game), 0)
 
     def test_the_quit_question_answers_to_its_letters(self):
-        with desktop() as screen, program(screen, EXECUTABLE) as game:
-            window = screen.find_window("Bafík")
-            screen.keys(window, "ctrl+k")
-            screen.keys(screen.find_window("Koniec?"), "n")
-            time.sleep(0.5)
-            self.assertIsNone(game.poll(), "N did not answer Nie")
-            self.assertNotIn("Koniec?", screen.visible_titles())
-            screen.keys(window, "ctrl+k")
-            screen.keys(screen.find_window("Koniec?"), "aacute")
-            self.assertEqual(wait_for_exit(game), 0, "Á did not answer Áno")
+        with desktop() as screen:
+            # A Slovak keyboard, which has the Á: xdotool types a letter the keyboard lacks on
+            # a spare key it binds and unbinds at once, which under load the program read
+            # unbound (Á then answered nothing).
+            screen.run("setxkbmap", "sk")
+            with program(screen, EXECUTABLE) as game:
+                window = screen.find_window("Bafík")
+                screen.keys(window, "ctrl+k")
+                screen.keys(screen.find_window("Koniec?"), "n")
+                screen.wait_until_gone("Koniec?")
+                # An end would come at once: a second's wait shows the program goes on.
+                self.assertIsNone(wait_for_exit(game, timeout=1), "N did not answer Nie")
+                screen.keys(window, "ctrl+k")
+                screen.keys(screen.find_window("Koniec?"), "aacute")
+                self.assertEqual(wait_for_exit(game), 0, "Á did not answer Áno")
 
     def test_after_the_system_info_notice_escape_still_closes_about(self):
         with desktop() as screen, program(screen, EXECUTABLE) as game:
@@ -46,11 +50,14 @@ class LeavingTheGame(unittest.TestCase):
             about = self.open_about(screen, window)
             screen.keys(about, "alt+s")
             screen.find_window("System info")
+            screen.wait_until_active("System info")
             screen.keys_to_focus("Return")
-            wait_for(lambda: "System info" not in screen.visible_titles(), timeout=5)
+            screen.wait_until_gone("System info")
+            # The keyboard goes back to About, as a player sees by its title bar.
+            screen.wait_until_active("About Bafík")
             screen.keys_to_focus("Escape")
-            time.sleep(0.5)
-            self.assertNotIn("About Bafík", screen.visible_titles(), "Escape did not reach About")
+            self.assertTrue(wait_for(lambda: "About Bafík" not in screen.visible_titles()),
+                            "Escape did not reach About")
             self.assertIsNone(game.poll())
 
     def test_f10_opens_the_first_menu(self):
@@ -65,8 +72,8 @@ class LeavingTheGame(unittest.TestCase):
             window = screen.find_window("Bafík")
             screen.request_close(window)
             screen.keys(screen.find_window("Koniec?"), "Escape")
-            time.sleep(0.5)
-            self.assertIsNone(game.poll())
+            screen.wait_until_gone("Koniec?")
+            self.assertIsNone(wait_for_exit(game, timeout=1), "Escape ended the program")
             self.assertIn("Bafík", screen.visible_titles())
 
             screen.request_close(window)
@@ -87,11 +94,10 @@ class LeavingTheGame(unittest.TestCase):
             about = self.open_about(screen, window)
             screen.request_close(window)
             screen.keys(screen.find_window("Koniec?"), "Return")
-            time.sleep(0.5)
-            self.assertIsNone(game.poll(), "the program ended with the About dialog open")
-            titles = screen.visible_titles()
-            self.assertIn("About Bafík", titles)
-            self.assertNotIn("Bafík", titles)
+            screen.wait_until_gone("Bafík")
+            self.assertIsNone(wait_for_exit(game, timeout=1),
+                              "the program ended with the About dialog open")
+            self.assertIn("About Bafík", screen.visible_titles())
 
             # OKej has the focus.
             screen.keys(about, "Return")

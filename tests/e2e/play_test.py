@@ -3,10 +3,9 @@ where it shows on screen, the countdown run out and its notice answered."""
 
 import os
 import sys
-import time
 import unittest
 
-from desktop import CLIENT, desktop, program, wait_for_face
+from desktop import CLIENT, desktop, program, wait_for_exit, wait_for_face
 
 EXECUTABLE = os.environ["BAFIK_EXECUTABLE"]
 
@@ -24,13 +23,12 @@ class AGameOnTheDesktop(unittest.TestCase):
             screen.click(window, x, y)
 
             # From the first hit on, a miss of 700 ms ends the game.
-            notice = screen.find_window("Prehral si", timeout=10)
+            notice = screen.find_window("Prehral si")
             screen.keys(notice, "Return")
-            time.sleep(0.5)
-            self.assertIsNone(game.poll())
-            titles = set(screen.visible_titles())
-            self.assertNotIn("Prehral si", titles)
-            self.assertIn("Bafík", titles)
+            screen.wait_until_gone("Prehral si")
+            # An end would come at once: a second's wait shows the program goes on.
+            self.assertIsNone(wait_for_exit(game, timeout=1), "the answer ended the program")
+            self.assertIn("Bafík", screen.visible_titles())
 
 
 if __name__ == "__main__":

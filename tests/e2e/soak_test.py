@@ -14,7 +14,7 @@ import time
 import unittest
 
 from desktop import (CLIENT, accessibility_env, accessible_labels, desktop, face_in, program,
-                     resident_kib)
+                     resident_kib, wait_for)
 
 EXECUTABLE = os.environ["BAFIK_EXECUTABLE"]
 SECONDS = float(os.environ.get("BAFIK_SOAK_SECONDS", "150"))
@@ -22,6 +22,9 @@ NOTICES = {"Prehral si", "Koniec?", "Pravidlá", "Ešte niečo", "© Kvak", "exa
            "System info"}
 # What Qt's xcb platform may say on a bare X server with no harm done.
 HARMLESS = ("propagateSizeHints", "XDG_RUNTIME_DIR")
+# How long no notice must have opened for the evening to be over: a game's countdown, a second
+# at most, has then ended with its notice or stands paused.
+QUIET = 2.0
 
 
 class Soak(unittest.TestCase):
@@ -42,10 +45,10 @@ class Soak(unittest.TestCase):
 
             def appears(title):
                 """The window that an action opens; none while a notice blocks the game window,
-                which then rightly ignores the action."""
+                which then rightly ignores the action (looked for a moment only)."""
                 blocked = bool(open_notices())
                 try:
-                    return screen.find_window(title, timeout=3)
+                    return screen.find_window(title, timeout=1 if blocked else 30)
                 except AssertionError:
                     if blocked:
                         return None
@@ -107,13 +110,18 @@ class Soak(unittest.TestCase):
                 if warm_rss is None and time.monotonic() - start > 15:
                     warm_rss = resident_kib(game)
 
-            for _ in range(5):
-                answer_notices(always=True)
-                time.sleep(0.3)
-            for title in ("About Bafík",):
-                if title in screen.visible_titles():
-                    screen.keys(screen.find_window(title), "Return")
-            time.sleep(1.0)
+            quiet_since = [time.monotonic()]
+
+            def settled():
+                """Every notice answered, and none opened for a while."""
+                if open_notices():
+                    answer_notices(always=True)
+                    quiet_since[0] = time.monotonic()
+                return time.monotonic() - quiet_since[0] >= QUIET
+            wait_for(settled, timeout=60, interval=0.2, message="the notices kept coming")
+            if "About Bafík" in screen.visible_titles():
+                screen.keys(screen.find_window("About Bafík"), "Return")
+                screen.wait_until_gone("About Bafík")
             final_rss = resident_kib(game)
             labels = accessible_labels(game)
 

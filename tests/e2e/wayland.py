@@ -38,6 +38,9 @@ class WaylandDesktop:
     server_side_decorations = False
     # How far a dialog may come back above its place after the desktop's own full screen.
     dialog_drop_after_fullscreen = 0
+    # How far above its first place the desktop may centre a dialog again when it answers the
+    # first request made of it.
+    dialog_recentred = 0
     # Whether the desktop's own policy puts a dialog in the middle of the window it belongs to.
     centres_dialogs = True
 
@@ -79,7 +82,8 @@ class WaylandDesktop:
         return self.log.read().decode(errors="replace")[-2000:]
 
     def wait_until_up(self):
-        if not wait_for(self.ready, timeout=30, running=self.compositor):
+        # Generous, for a machine busy with other work.
+        if not wait_for(self.ready, timeout=90, running=self.compositor):
             raise RuntimeError(f"{self.name} did not come up: {self.log_tail()}")
         # A compositor takes the pointer's first entry into its window as where it is; until
         # the pointer has left and come back, clicks land elsewhere.
@@ -190,6 +194,10 @@ class Kwin(WaylandDesktop):
     # off its height (configure 257 x 35 for a notice of 257 x 72), and the window, which keeps
     # its fixed size, then stands that much higher; the game window comes back in its place.
     dialog_drop_after_fullscreen = 37
+    # On a busy machine KWin centres a dialog before its title bar is on, and when the first
+    # request made of it is answered, centres it again with the bar: half the bar higher (seen
+    # in three runs in three at a load of 40 to 80, never on a quiet machine).
+    dialog_recentred = 16
 
     socket = property(lambda self: f"bafik-kwin-{os.getpid()}")
 

@@ -16,12 +16,13 @@ import unittest
 from contextlib import ExitStack
 
 from desktop import (CLIENT, accessibility_env, accessible_nodes, find_colour_blob,
-                     kill_unless_ended, wait_for)
+                     kill_unless_ended, states, wait_for, wait_for_exit)
 from wayland import QT_TITLE_BAR, Sway, protocol_errors, requests, wayland_desktop, wayland_program
 
 EXECUTABLE = os.environ["BAFIK_EXECUTABLE"]
 DESKTOP = os.environ.get("BAFIK_WAYLAND_DESKTOP", "weston")
 RED, YELLOW, CYAN, ORANGE = (255, 0, 0), (255, 255, 0), (0, 255, 255), (255, 128, 0)
+FACE = "Bafík, klikni naň"
 WINDOW = (CLIENT[0], CLIENT[1] + 19)  # the client area and the menu bar above it
 NOTICE_BACKGROUND = (239, 239, 239)  # Fusion's window colour, which Qt uses on these desktops
 ABOUT_BACKGROUND = (255, 255, 255)
@@ -29,6 +30,8 @@ ABOUT_BACKGROUND = (255, 255, 255)
 # frame, title bar included, and the title bars differ.
 CENTRED = 25
 SCREENSHOTS = tempfile.gettempdir()
+# Fewer rows than any desktop's own title bar has (KWin's have about 30 here).
+LEAST_TITLE_BAR = 10
 # The scales a desktop's settings offer, gone through one after the other and back to one.
 SCALES = (1.25, 1.5, 2, 1)
 # The info line, in the window (menu bar included): its remark is drawn at random at each start.
@@ -155,10 +158,14 @@ class OnWayland(unittest.TestCase):
         clock = wait_for(lambda: clock_label(self.game), timeout=20)
         self.assertIsNotNone(clock, "no clock label")
         place = extents(clock)
-        # The clock's frame is the window's topmost red line.
-        line = wait_for(lambda: first_line(self.screen.screenshot(), RED, 20))
-        self.assertIsNotNone(line, "the clock's frame is not on screen")
-        return line[0] - place[0], line[1] - place[1]
+        def placed():
+            # The clock's frame is the window's topmost red line, once the window stands still.
+            line = self.standing(lambda shot: first_line(shot, RED, 20))
+            origin = line and (line[0] - place[0], line[1] - place[1])
+            return origin if origin and self.decorated(origin) else None
+        origin = wait_for(placed)
+        self.assertIsNotNone(origin, "the clock's frame is not on screen, still, under a title bar")
+        return origin
 
     def title_bar(self, box):
         """The rows of the title bar above a window whose client area is this box: Qt's own
@@ -176,6 +183,15 @@ class OnWayland(unittest.TestCase):
         while bar_top > 0 and not desktop_shows(bar_top - 1):
             bar_top -= 1
         return bar_top, top
+
+    def decorated(self, box):
+        """Whether the window whose client area is this box has its title bar, where the desktop
+        draws it: KWin shows a window first without one, and when it puts it on (late, under
+        load) the window stands that much lower."""
+        if not self.screen.server_side_decorations:
+            return True
+        top, bottom = self.title_bar(box)
+        return bottom - top >= LEAST_TITLE_BAR
 
     def title_buttons(self, box):
         """The title bar's buttons, right to left, as columns of dark pixels at its right end,
@@ -237,7 +253,7 @@ class OnWayland(unittest.TestCase):
     def assertWindowAsItWas(self, what):
         self.assertAlive(what)
         # A window being put back may take a frame or two to stand still.
-        wait_for(lambda: self.window_origin() == self.origin, timeout=3)
+        wait_for(lambda: self.window_origin() == self.origin)
         self.assertSeen(self.window_origin() == self.origin,
                         f"after {what} the window is at {self.window_origin()}, not at "
                         f"{self.origin}", what)
@@ -255,18 +271,66 @@ class OnWayland(unittest.TestCase):
         box = wait_for(lambda: self.placed_box(before, size), timeout=10)
         self.assertSeen(box, f"the notice {title!r} is not on screen where the desktop puts it",
                         title)
+        self.wait_for_keyboard(f"the notice {title!r}", newest=True)
         return found[0], before, box
 
+    def has_keyboard(self, newest=False):
+        """Whether the desktop has given the program the keyboard, and not taken it back since;
+        newest: since the program's newest window opened. A key typed before goes elsewhere."""
+        with open(self.game.log.name, errors="replace") as log:
+            lines = log.readlines()
+        start = 0
+        if newest:
+            start = max((number for number, line in enumerate(lines)
+                         if "-> " in line and ".get_toplevel(" in line), default=0)
+        entered = False
+        for line in lines[start:]:
+            if "wl_keyboard@" in line and "->" not in line:
+                if ".enter(" in line:
+                    entered = True
+                elif ".leave(" in line:
+                    entered = False
+        return entered
+
+    def wait_for_keyboard(self, what, newest=False):
+        self.assertSeen(wait_for(lambda: self.has_keyboard(newest)),
+                        f"{what} did not get the keyboard", f"no keyboard for {what}")
+
+    def standing(self, read, span=0.2):
+        """What read() finds on the screen once it is the same on two screens `span` seconds
+        apart, or None: a desktop may show a window at its own place first and move it a moment
+        later (mutter a dialog, when it learns that it is modal; KWin About)."""
+        first = read(self.screen.screenshot())
+        time.sleep(span)
+        return first if first is not None and first == read(self.screen.screenshot()) else None
+
+    def open_menu(self, action, release=None):
+        """Does what opens a menu (a click on the menu bar, an item's letter) and waits until the
+        desktop has placed the menu and the program has drawn it, then lets go of the key if one
+        is held: a letter typed before then found no menu under load."""
+        placed = lambda: len([line for line in incoming(self.game, "configure")
+                              if "xdg_popup@" in line])
+        popups = placed()
+        action()
+        self.assertTrue(wait_for(lambda: placed() > popups), "the menu did not open")
+        commits = len(requests(self.game, "commit"))
+        wait_for(lambda: len(requests(self.game, "commit")) > commits + 1)
+        if release:
+            release()
+
+    def open_submenu(self, letter):
+        """Opens the open menu's submenu by its letter, held down until the submenu stands as a
+        person holds a key: a submenu asked for by a key already released (xdotool's press and
+        release come together, and under load the program read both before it asked) was
+        refused by weston and mutter, which then closed it."""
+        self.open_menu(lambda: self.screen.xdotool("keydown", letter),
+                       lambda: self.screen.xdotool("keyup", letter))
+
     def placed_box(self, before, size):
-        """The dialog's box once the desktop has placed it: the same on two screens a moment
-        apart, and over the game window where the desktop centres dialogs (mutter may show a
-        dialog at its own place first and move it when it learns that it is modal)."""
-        first = dialog_box(before, self.screen.screenshot(), NOTICE_BACKGROUND, size)
-        time.sleep(0.2)
-        second = dialog_box(before, self.screen.screenshot(), NOTICE_BACKGROUND, size)
-        if first is None or first != second:
-            return None
-        return first if self.centred(first) else None
+        """The dialog's box once the desktop has placed it, over the game window where the
+        desktop centres dialogs."""
+        box = self.standing(lambda shot: dialog_box(before, shot, NOTICE_BACKGROUND, size))
+        return box if box and self.centred(box) and self.decorated(box) else None
 
     def centred(self, box):
         """Over the game window as the desktop centres a dialog, where it does: its middle over
@@ -286,15 +350,21 @@ class OnWayland(unittest.TestCase):
 
     def dialog_in_place(self, found, before, asked):
         """A dialog stands where it stood, but where the desktop is known to put it back
-        higher after its own full screen."""
+        higher after its own full screen, or to centre it again once, higher."""
         if found is None or before is None:
             return False
         if found == before:
             return True
         drop = before[1] - found[1]
-        return (asked == "the desktop's full screen" and found[0] == before[0]
-                and 0 < drop <= self.screen.dialog_drop_after_fullscreen
-                and all(now + drop == then for now, then in zip(found[1::2], before[1::2])))
+        if found[0] != before[0] or not all(now + drop == then
+                                            for now, then in zip(found[1::2], before[1::2])):
+            return False
+        recentred = self.screen.dialog_recentred
+        if recentred and drop == recentred:
+            return True
+        return asked == "the desktop's full screen" and any(
+            0 < drop - again <= self.screen.dialog_drop_after_fullscreen
+            for again in {0, recentred})
 
     def assertNoticeKeepsItsPlace(self, title, opening, button):
         """Each enlargement offered, on a notice of its own in a program of its own: the program
@@ -313,7 +383,7 @@ class OnWayland(unittest.TestCase):
                 self.assertEqual(extents(found[0])[2:], size, f"the notice's size after {what}")
                 place = lambda: dialog_box(before, self.screen.screenshot(), NOTICE_BACKGROUND, size)
                 where = lambda: self.dialog_in_place(place(), box, name)
-                wait_for(where, timeout=3)
+                wait_for(where)
                 self.assertSeen(where(),
                                 f"after {what} the notice stands at {place()}, not at {box}", what)
                 # Its buttons' places are in the notice's client area, where it now stands.
@@ -324,23 +394,38 @@ class OnWayland(unittest.TestCase):
                                 f"{button} did not answer {title} after {name}")
                 self.assertAlive(f"{button} of {title} after {name}")
 
-    def find_face(self):
-        x, y = self.origin
-        # The face comes up only below the labels and above the bottom strip.
+    def find_face(self, score):
+        """The face's middle on screen once the program has placed it for this score: where the
+        accessibility tree puts the shown face, the screen must show it too, as a frame that
+        still shows it where it was hit would lead the click astray."""
+        def placed():
+            nodes = accessible_nodes(self.game)
+            if not any(node.getRoleName() == "label" and node.name == f"Skóre: {score}"
+                       for node in nodes):
+                return None
+            faces = [node for node in nodes
+                     if node.getRoleName() == "image" and node.name == FACE
+                     and "showing" in states(node)]
+            return extents(faces[0]) if faces else None
+        box = wait_for(placed, interval=0.05)
+        self.assertSeen(box, f"no face came up with the score at {score} (a hit that did not "
+                             "score, or a face never placed)", "no face")
+        left, top = self.origin[0] + box[0], self.origin[1] + box[1]
         face = wait_for(lambda: find_colour_blob(self.screen.screenshot(), {YELLOW, CYAN},
-                                                 (x, y + 120, x + CLIENT[0], y + 255)),
-                        timeout=5, interval=0.05)
-        self.assertSeen(face, "no face came up", "no face")
+                                                 (left, top, left + box[2], top + box[3])),
+                        interval=0.05)
+        self.assertSeen(face, f"the face placed at {box} is not on screen", "face not drawn")
         return face
 
     def play(self, hits):
         """A game at Ľahká from the menu, by mouse and keyboard: this many hits, then a miss."""
-        self.screen.click(self.origin[0] + 20, self.origin[1] + 9)
-        self.screen.keys("r", "a")
-        for score in range(1, hits + 1):
-            self.screen.click(*self.find_face())
-            self.assertTrue(wait_for(lambda: nodes_named(self.game, "label", f"Skóre: {score}")),
-                            f"hit {score} did not score")
+        self.open_menu(lambda: self.screen.click(self.origin[0] + 20, self.origin[1] + 9))
+        self.open_submenu("r")
+        self.screen.keys("a")
+        for score in range(hits):
+            self.screen.click(*self.find_face(score))
+        self.assertTrue(wait_for(lambda: nodes_named(self.game, "label", f"Skóre: {hits}")),
+                        f"hit {hits} did not score")
 
     def click_the_window(self):
         """A click on the playfield's photograph, where it does nothing but give the window the
@@ -367,29 +452,32 @@ class OnWayland(unittest.TestCase):
     def test_about_keeps_its_size_and_place_whatever_is_asked_of_it(self):
         screen, game = self.start()
         before = screen.screenshot()
-        screen.click(self.origin[0] + 62, self.origin[1] + 9)
+        self.open_menu(lambda: screen.click(self.origin[0] + 62, self.origin[1] + 9))
         screen.keys("a")
         about = wait_for(lambda: nodes_named(game, "dialog", "About Bafík"))
         self.assertTrue(about, "About did not open")
         size = extents(about[0])[2:]
-        box = wait_for(lambda: dialog_box(before, screen.screenshot(), ABOUT_BACKGROUND, size))
-        self.assertSeen(box, "About is not on screen", "about")
-        title = orange_title(screen.screenshot())
+        # KWin under load moved About a while after it had stood still for 0.2 s.
+        box = wait_for(lambda: (lambda found: found if found and self.decorated(found) else None)(
+            self.standing(lambda shot: dialog_box(before, shot, ABOUT_BACKGROUND, size), 1.5)))
+        self.assertSeen(box, "About is not on screen, standing still under its title bar", "about")
+        title = wait_for(lambda: self.standing(orange_title, 1.5))
         for name in self.enlargements():
             with self.subTest(asked=name):
                 self.enlarge(name, box)
                 self.assertAlive(f"{name} of About")
                 self.assertEqual(extents(nodes_named(game, "dialog", "About Bafík")[0])[2:], size)
                 self.assertSeen(wait_for(lambda: self.dialog_in_place(
-                                    orange_title(screen.screenshot()), title, name),
-                                         timeout=3),
+                                    orange_title(screen.screenshot()), title, name)),
                                 f"after {name} About is not where it was", f"about {name}")
+        self.wait_for_keyboard("About", newest=True)
         screen.keys("Escape")
         self.assertTrue(wait_for(lambda: not nodes_named(game, "dialog", "About Bafík")))
         self.assertAlive("About closed")
 
     def quit_notice(self):
         self.click_the_window()
+        self.wait_for_keyboard("the game window")
         self.screen.keys("ctrl+k")
 
     def test_the_quit_notice_keeps_its_size_and_place_and_answers_no(self):
@@ -402,7 +490,10 @@ class OnWayland(unittest.TestCase):
         with self.subTest("the notice is centred"):
             self.assertCentred(box, "Koniec?")
         self.screen.keys("Return")
-        self.assertEqual(game.wait(timeout=10), 0, "Áno did not end the program")
+        status = wait_for_exit(game, timeout=60)
+        self.assertSeen(status is not None or nodes_named(game, "alert", "Koniec?") == [],
+                        "Return did not answer the quit question", "Koniec? after Return")
+        self.assertEqual(status, 0, "Áno did not end the program within 60 s")
         self.assertEqual(protocol_errors(game), [])
 
     def test_the_notice_at_a_game_end_keeps_its_size_and_place(self):
@@ -430,6 +521,7 @@ class OnWayland(unittest.TestCase):
         screen.click(self.origin[0] + 20, self.origin[1] + 9)
         self.assertAlive("a click on the menu bar behind the notice")
         self.assertEqual(len(requests(game, "get_popup")), popups, "a menu opened behind it")
+        self.wait_for_keyboard("the notice after a click behind it", newest=True)
         screen.keys("Return")
         self.assertSeen(wait_for(lambda: not nodes_named(game, "alert")),
                         "after a click on the game window Return did not answer the notice",
@@ -450,7 +542,7 @@ class OnWayland(unittest.TestCase):
                 if role == "image" and name == "Oblak":
                     x, y, width, height = extents(node)
                     boxes.append((x - DRIFT, y - DRIFT, width + 2 * DRIFT, height + 2 * DRIFT))
-                elif role == "image" and name == "Bafík, klikni naň" and state == "game":
+                elif role == "image" and name == FACE and state == "game":
                     boxes.append(extents(node))
                 elif role == "label" and node.description.startswith(("Čas: ", "Dátum: ")):
                     x, y, width, height = extents(node)
@@ -517,9 +609,11 @@ class OnWayland(unittest.TestCase):
         window = wait_for(self.sway_window)
         self.assertIsNotNone(window, "sway does not show the window")
         x, y = window["rect"]["x"], window["rect"]["y"]
-        self.screen.click(round((x + 20) * scale), round((y + 9) * scale))
-        self.screen.keys("r", "a")
-        self.assertTrue(wait_for(lambda: nodes_named(self.game, "image", "Bafík, klikni naň")
+        self.open_menu(lambda: self.screen.click(round((x + 20) * scale), round((y + 9) * scale)))
+        self.open_submenu("r")
+        self.screen.keys("a")
+        self.assertTrue(wait_for(lambda: any("showing" in states(face)
+                                             for face in nodes_named(self.game, "image", FACE))
                                  and nodes_named(self.game, "label", "Obtiažnosť: ľahká")),
                         f"no game started at the scale {scale}")
 

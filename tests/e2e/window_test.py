@@ -5,7 +5,7 @@ import os
 import sys
 import unittest
 
-from desktop import CLIENT, desktop, program
+from desktop import CLIENT, desktop, program, wait_until_drawn
 
 EXECUTABLE = os.environ["BAFIK_EXECUTABLE"]
 SCREENSHOT = os.environ.get("BAFIK_SCREENSHOT")
@@ -24,6 +24,8 @@ class GameWindowOnTheDesktop(unittest.TestCase):
             self.assertIn(f"program specified minimum size: {width} by {height}", hints)
             self.assertIn(f"program specified maximum size: {width} by {height}", hints)
 
+            # A window is mapped before the program has drawn it.
+            wait_until_drawn(screen, window)
             shot = screen.screenshot(window)
             if SCREENSHOT:
                 shot.save(SCREENSHOT)

@@ -12,6 +12,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from desktop import (CLIENT, desktop, find_colour_blob, kill_unless_ended, wait_for,  # noqa: E402
                      wait_for_face)
 from desktop import wait_for_exit as _wait_for_exit  # noqa: E402
+from desktop import wait_until_drawn as _wait_until_drawn  # noqa: E402
 
 __all__ = ["CLIENT", "desktop", "find_colour_blob", "kill_unless_ended", "wait_for",
            "wait_for_face", "wine", "Wine", "Timing", "wait_for_exit", "wait_until_drawn"]
@@ -69,12 +70,8 @@ def wine(screen, prefix):
 
 
 def wait_until_drawn(screen, window, timeout=60.0):
-    """Until the game window shows its labels' yellow frames. Wine maps the window before the
-    program takes keys, and a key pressed in between is lost."""
-    def drawn():
-        shot = screen.screenshot(window)
-        return find_colour_blob(shot, {(255, 255, 0)}, (0, 0) + shot.size)
-    wait_for(drawn, timeout, interval=0.2, message=f"the window was not drawn within {timeout} s")
+    """As on Linux, but Wine is slower to draw a window: twice the time."""
+    _wait_until_drawn(screen, window, timeout)
 
 
 def wait_for_exit(process, timeout=20):

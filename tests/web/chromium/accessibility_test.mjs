@@ -4,7 +4,7 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
     aboutWindow, choose, control, gameWindow, menuItem, readNotice, startBrowser, startGame,
-    textOf, withGame,
+    textOf, waitMs, withGame,
 } from './support.mjs';
 import {
     aboutCaption, about, bestScore, bestScoreToolTip, cloudName, credits, faceName, menuCaptions,
@@ -43,10 +43,26 @@ async function accessibilityTree(page) {
 const named = (tree, role) => tree.filter((node) => node.role === role).map((node) => node.name);
 const descriptionOf = (tree, text) => tree.find((node) => node.text === text)?.description;
 
+// The tree with the clock's texts it was read at: read again until the clock stood still from
+// before the tree was read until after, as it moves on every second.
+async function treeWithClock(page) {
+    const clockNow = async () => ({
+        time: await textOf(page, 'Label3'), date: await textOf(page, 'Label4'),
+    });
+    const until = Date.now() + waitMs;
+    for (;;) {
+        const clock = await clockNow();
+        const tree = await accessibilityTree(page);
+        const after = await clockNow();
+        if (after.time === clock.time && after.date === clock.date)
+            return { clock, tree };
+        assert.ok(Date.now() < until, 'the clock never stood still while the tree was read');
+    }
+}
+
 test('the playfield before a game: clouds, labels and their tooltips', () => withGame(session, {}, async (page) => {
-    const clock = { time: await textOf(page, 'Label3'), date: await textOf(page, 'Label4') };
     const info = await textOf(page, 'lblInfo');
-    const tree = await accessibilityTree(page);
+    const { clock, tree } = await treeWithClock(page);
     assert.deepEqual(named(tree, 'image'), [cloudName, cloudName, cloudName]);
     const texts = named(tree, 'StaticText');
     for (const text of [clock.time, clock.date, noDifficulty, score(0), bestScore(0),

@@ -2,7 +2,7 @@
 // no file of the site missing, on a desktop and on a phone.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { answerNotice, openGame, playGame, startBrowser } from './support.mjs';
+import { answerNotice, openGame, playGame, startBrowser, waitMs } from './support.mjs';
 
 let session;
 before(async () => { session = await startBrowser(); });
@@ -22,7 +22,8 @@ for (const { name, options } of screens) {
         try {
             // The worker too must have been fetched and started without a fault.
             await page.waitForFunction(() => navigator.serviceWorker.ready.then(() => true), null,
-                                       { timeout: 10000 }).catch(() => {});
+                                       { timeout: waitMs })
+                .catch(() => assert.fail('the service worker never became ready'));
             await playGame(page, 'mnuLahka', 1, { tap: options.hasTouch ?? false });
             await answerNotice(page, 'Ok');
             assert.deepEqual(problems, { pageErrors: [], consoleErrors: [], failedResponses: [] });

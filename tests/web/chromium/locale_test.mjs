@@ -2,7 +2,7 @@
 // in the labels and their tooltips.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { control, startBrowser, withGame } from './support.mjs';
+import { control, startBrowser, waitForText, withGame } from './support.mjs';
 import { dateToolTip, timeToolTip } from '../support/expected.mjs';
 
 let session;
@@ -84,11 +84,9 @@ for (const place of places) {
         await page.clock.setFixedTime(moment);
         const expected = await page.evaluate(textsAt, moment.getTime());
         assert.notEqual(expected.date, expected.utcDate, 'the moment tells no zone from UTC');
-        await page.waitForFunction((date) =>
-            document.querySelector('[data-control=Label4]').textContent === date, expected.date,
-        { timeout: 5000 }).catch(() => {});
-        assert.equal(await control(page, 'Label3').textContent(), expected.time);
-        assert.equal(await control(page, 'Label4').textContent(), expected.date);
+        // The labels take the moment at the clock's next tick.
+        await waitForText(page, 'Label4', expected.date);
+        await waitForText(page, 'Label3', expected.time);
         assert.equal(await control(page, 'Label3').getAttribute('title'), timeToolTip(expected.time));
         assert.equal(await control(page, 'Label4').getAttribute('title'), dateToolTip(expected.date));
     }));

@@ -3,7 +3,7 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-    answerNotice, gameWindow, playGame, shownAs, startBrowser, waitForText, withGame,
+    answerNotice, gameWindow, playGame, shownAs, startBrowser, waitForText, waitMs, withGame,
 } from './support.mjs';
 import { bestScore, notices } from '../support/expected.mjs';
 
@@ -13,7 +13,7 @@ after(() => session?.close());
 
 test('after a visit the game loads and plays offline', () => withGame(session, {}, async (page, context) => {
     // The worker takes charge of the pages opened after it has started: the player comes back.
-    const inCharge = { timeout: 10000 };
+    const inCharge = { timeout: waitMs };
     await page.waitForFunction(() => navigator.serviceWorker.ready.then(() => true), null, inCharge);
     await page.reload();
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, inCharge);
@@ -31,5 +31,10 @@ test('after a visit the game loads and plays offline', () => withGame(session, {
     await answerNotice(page, 'Ok');
     await waitForText(page, 'Label2', bestScore(2));
     assert.deepEqual(fromNetwork, [], 'not everything came from the worker');
-    assert.equal(session.server.log.length, requestsBefore, 'the server was asked offline');
+    // But for the browser's own check of the worker's script, a second or two after each visit:
+    // made by the browser rather than the page, it is not kept offline by the emulation, and with
+    // no network it would fail and leave the worker as it is.
+    const asked = session.server.log.slice(requestsBefore)
+        .filter(({ path, revalidation }) => !(path === '/sw.js' && revalidation));
+    assert.deepEqual(asked, [], 'the server was asked offline');
 }));

@@ -12,8 +12,9 @@ import { score } from '../support/expected.mjs';
 const repository = join(dirname(fileURLToPath(import.meta.url)), '../../..');
 export const siteFolder = process.env.BAFIK_SITE ?? join(repository, 'build/wasm/site');
 
-// Long enough for a game's last countdown (a second at most) and a slow machine besides.
-const waitMs = 10000;
+// Long enough for a game's last countdown (a second at most) and a machine busy with other work
+// besides: a bound on a wait that fails, never on how fast the page is.
+export const waitMs = 30000;
 
 // One server and one browser for a test file, so that files run side by side.
 export async function startBrowser() {
@@ -117,12 +118,24 @@ export async function startGame(page, item, { tap = false } = {}) {
     await control(page, 'bafo').waitFor({ timeout: waitMs });
 }
 
-// Hits the face where it stands, each hit read off the score before the next.
+// Waits until the control is shown, and fails naming it.
+export async function waitUntilShown(page, name) {
+    try {
+        await control(page, name).waitFor({ state: 'visible', timeout: waitMs });
+    } catch {
+        assert.fail(`${name} was never shown`);
+    }
+}
+
+// Hits the face where it stands, each hit read off the score, and the face placed again (a
+// timer's work, a moment after the hit) before the next move: a pause that came between the two
+// would find the face hidden and see it come up, disabled, as the game places it.
 export async function hitFace(page, times, { from = 0, tap = false } = {}) {
     const face = control(page, 'bafo');
     for (let hit = 1; hit <= times; ++hit) {
         await (tap ? face.tap() : face.click());
         await waitForText(page, 'Label1', score(from + hit));
+        await waitUntilShown(page, 'bafo');
     }
 }
 

@@ -79,9 +79,12 @@ function pageState() {
     };
 }
 
-// Polls the page until the state satisfies the check; a generous time, as engines under load
-// take long, but never a bound on how fast they are.
-async function waitFor(driver, what, check, timeout = 15000) {
+// A generous time for what a move leads to, as engines under load take long, but never a bound
+// on how fast they are.
+const waitMs = 30000;
+
+// Polls the page until the state satisfies the check.
+async function waitFor(driver, what, check, timeout = waitMs) {
     const until = Date.now() + timeout;
     let state;
     for (;;) {
@@ -96,7 +99,20 @@ async function waitFor(driver, what, check, timeout = 15000) {
 
 const centre = ({ x, y, width, height }) => ({ x: x + width / 2, y: y + height / 2 });
 
+const laidOut = (selector) => {
+    const box = document.querySelector(selector)?.getBoundingClientRect();
+    return box !== undefined && box.width > 0 && box.height > 0;
+};
+
+// Clicks (or taps) the middle of the element once it is laid out: a menu item only once its
+// menu has opened.
 async function clickOn(driver, selector, { touch = false } = {}) {
+    const until = Date.now() + waitMs;
+    while (!await driver.evaluate(laidOut, selector)) {
+        if (Date.now() > until)
+            assert.fail(`${driver.name} never showed ${selector}`);
+        await new Promise((resolve) => setTimeout(resolve, 20));
+    }
     const point = centre(await driver.rect(selector));
     await (touch ? driver.tap(point) : driver.click(point));
 }
@@ -250,7 +266,7 @@ export function playTests({ engine: name, start, ratios, touch }) {
 
         test('the clock and the date are the engine\'s own for Slovak in Bratislava', async () => {
             let clock;
-            const until = Date.now() + 5000;
+            const until = Date.now() + waitMs;
             do
                 clock = await driver().evaluate(clockTexts, locale, timeZone);
             while (clock.shownTime === '' && Date.now() < until);

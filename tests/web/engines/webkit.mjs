@@ -30,7 +30,8 @@ function environment({ locale, timeZone, localePath, display, ratio }) {
 }
 
 async function waitUntilReady(server, driver, output) {
-    const until = Date.now() + 20000;
+    // A bound on a start that fails, generous for a machine busy with other work.
+    const until = Date.now() + 60000;
     while (Date.now() < until) {
         if (driver.exitCode !== null)
             break;
