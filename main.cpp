@@ -1,4 +1,5 @@
 // Bafík: tells the toolkit what it must know first, then starts the game on its window.
+#include "exit_deadline.h"
 #include "first_paint_exit.h"
 #include "game_assembly.h"
 #include "local_clock.h"
@@ -18,6 +19,8 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "%s\n", missing->c_str());
         return EXIT_FAILURE;
     }
+    // Made before the application, so that it outlives the application's teardown.
+    app::ExitDeadline deadline;
     QApplication application(argc, argv);
     app::prepareApplication();
 
@@ -27,5 +30,7 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsSet("BAFIK_EXIT_AFTER_FIRST_PAINT"))
         app::exitAfterFirstPaint(*game.window().centralWidget());
     game.start();
-    return application.exec();
+    const int status = QApplication::exec();
+    deadline.start(status);
+    return status;
 }
