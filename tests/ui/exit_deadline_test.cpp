@@ -30,7 +30,9 @@ void ExitDeadlineTest::endsWithTheLoopsStatus()
     QFETCH(QByteArray, output);
 
     QProcess child;
-    child.start(QStringLiteral(BAFIK_EXIT_DEADLINE_CHILD), {teardown});
+    // As text, so that Windows' line ends read as the lines they are.
+    child.start(QStringLiteral(BAFIK_EXIT_DEADLINE_CHILD), {teardown},
+                QIODevice::ReadOnly | QIODevice::Text);
     QVERIFY2(child.waitForFinished(60'000), "the program did not end");
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), status);
