@@ -103,21 +103,44 @@ class Desktop:
             return Image.open(file.name).convert("RGB")
 
 
-def start_xvfb():
+def launch_xvfb(said):
+    """An Xvfb on the first free display, with what it says in `said`, once it has told its
+    number; None for the number where it ended first."""
     read, write = os.pipe()
     # The server goes with this process even when a signal ends it before its teardown (its
     # window manager goes with the server).
     server = subprocess.Popen(["setpriv", "--pdeathsig", "TERM", "--",
                                "Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24",
                                "-nolisten", "tcp"], pass_fds=[write],
-                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                              stdout=said, stderr=said)
     os.close(write)
     with os.fdopen(read) as pipe:
         number = pipe.readline().strip()
-    if not number:
-        server.kill()
-        raise RuntimeError("Xvfb did not start")
-    return server, ":" + number
+    return server, number and ":" + number
+
+
+def answers(display):
+    return subprocess.run(["xprop", "-display", display, "-root", "_NET_SUPPORTED"],
+                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0
+
+
+def start_xvfb(attempts=3):
+    """An X server of its own that answers. Xvfb tells its number once it listens, before it has
+    made its keyboard, and under load it has ended there (its keymap compiler failing): such a
+    server is reported and another started."""
+    failures = []
+    for _ in range(attempts):
+        with tempfile.TemporaryFile(mode="w+") as said:
+            server, display = launch_xvfb(said)
+            if display and wait_for(lambda: answers(display), timeout=60, interval=0.05,
+                                    running=server):
+                return server, display
+            server.kill()
+            status = server.wait()
+            said.seek(0)
+            failures.append(f"status {status}: {said.read()[-1000:]!r}")
+            print(f"Xvfb did not answer ({failures[-1]})", file=sys.stderr, flush=True)
+    raise RuntimeError("Xvfb did not start: " + "; ".join(failures))
 
 
 @contextmanager
