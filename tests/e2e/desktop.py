@@ -108,10 +108,12 @@ def launch_xvfb(said):
     number; None for the number where it ended first."""
     read, write = os.pipe()
     # The server goes with this process even when a signal ends it before its teardown (its
-    # window manager goes with the server).
+    # window manager goes with the server). An X server starts afresh when its last client has
+    # left, and closes the connections that came meanwhile: a window manager that came right
+    # after a look at the root window found no display.
     server = subprocess.Popen(["setpriv", "--pdeathsig", "TERM", "--",
                                "Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24",
-                               "-nolisten", "tcp"], pass_fds=[write],
+                               "-nolisten", "tcp", "-noreset"], pass_fds=[write],
                               stdout=said, stderr=said)
     os.close(write)
     with os.fdopen(read) as pipe:
@@ -124,22 +126,29 @@ def answers(display):
                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0
 
 
+def server_said(server):
+    """The X server's status and its last words, for a failure's message."""
+    server.said.seek(0)
+    return f"status {server.poll()}: {server.said.read()[-1000:]!r}"
+
+
 def start_xvfb(attempts=3):
-    """An X server of its own that answers. Xvfb tells its number once it listens, before it has
-    made its keyboard, and under load it has ended there (its keymap compiler failing): such a
-    server is reported and another started."""
+    """An X server of its own that answers, its words kept for whoever reports on it (`said`).
+    Xvfb tells its number once it listens, before it has made its keyboard, and under load it has
+    ended there: such a server is reported and another started."""
     failures = []
     for _ in range(attempts):
-        with tempfile.TemporaryFile(mode="w+") as said:
-            server, display = launch_xvfb(said)
-            if display and wait_for(lambda: answers(display), timeout=60, interval=0.05,
-                                    running=server):
-                return server, display
-            server.kill()
-            status = server.wait()
-            said.seek(0)
-            failures.append(f"status {status}: {said.read()[-1000:]!r}")
-            print(f"Xvfb did not answer ({failures[-1]})", file=sys.stderr, flush=True)
+        said = tempfile.TemporaryFile(mode="w+")
+        server, display = launch_xvfb(said)
+        server.said = said
+        if display and wait_for(lambda: answers(display), timeout=60, interval=0.05,
+                                running=server):
+            return server, display
+        server.kill()
+        server.wait()
+        failures.append(server_said(server))
+        said.close()
+        print(f"Xvfb did not answer ({failures[-1]})", file=sys.stderr, flush=True)
     raise RuntimeError("Xvfb did not start: " + "; ".join(failures))
 
 
@@ -164,7 +173,8 @@ def desktop():
             ended = manager.poll()
             what = "did not take the screen within 60 s" if ended is None else \
                 f"ended with status {ended} before it took the screen"
-            raise RuntimeError(f"openbox {what}: {said.read()[-2000:]!r}")
+            raise RuntimeError(f"openbox {what}: {said.read()[-2000:]!r}; the X server {display} "
+                               f"(answering now: {answers(display)}), {server_said(server)}")
         yield screen
     finally:
         manager.terminate()
@@ -172,6 +182,7 @@ def desktop():
         said.close()
         server.terminate()
         server.wait(timeout=10)
+        server.said.close()
 
 
 @contextmanager

@@ -328,6 +328,7 @@ def wayland_desktop(name):
         raise RuntimeError("no runtime folder or D-Bus session (tests/e2e/own-session gives both)")
     with ExitStack() as stack:
         server, display = start_xvfb()
+        stack.callback(server.said.close)
         stack.callback(server.wait, timeout=10)
         stack.callback(server.terminate)
         screen = kind(stack, display, runtime)
