@@ -128,12 +128,12 @@ val windowDesign()
                }));
     result.set("menus", array(design::menus(), [](const game::MenuDesign& row) {
                    val menu = val::object();
-                   menu.set("name", text(row.name));
+                   menu.set("name", text(row.name.text()));
                    menu.set("caption", text(row.caption));
-                   menu.set("parent", text(row.parent));
+                   menu.set("parent", text(row.parent.text()));
                    menu.set("enabled", row.enabled);
                    menu.set("shortcut", text(row.shortcut));
-                   menu.set("control", row.control ? text(game::name(*row.control)) : val::null());
+                   menu.set("control", row.name.control ? text(row.name.text()) : val::null());
                    return menu;
                }));
     result.set("stackingOrder", array(design::stackingOrder(), [](game::Control control) {

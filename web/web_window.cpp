@@ -58,8 +58,8 @@ WebWindow::WebWindow(const val& page, const val& clock)
         lefts_[row.name] = row.left;
     }
     for (const game::MenuDesign& row : game::design::menus())
-        if (row.control)
-            enabled_[*row.control] = row.enabled;
+        if (row.name.control)
+            enabled_[*row.name.control] = row.enabled;
 }
 
 WebWindow::~WebWindow()
