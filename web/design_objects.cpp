@@ -88,6 +88,15 @@ const char* aboutFontName(game::AboutFont font)
     return "?";
 }
 
+const char* aboutButtonRoleName(game::AboutButtonRole role)
+{
+    switch (role) {
+    case game::AboutButtonRole::Close: return "Close";
+    case game::AboutButtonRole::ShowSystemInfo: return "ShowSystemInfo";
+    }
+    return "?";
+}
+
 } // namespace
 
 // Each label and picture carries its look, so that nothing the page draws has a second source.
@@ -183,6 +192,7 @@ val aboutDesign()
     result.set("buttons", array(about::buttons(), [](const game::AboutButtonDesign& row) {
                    val button = box(row);
                    button.set("name", text(row.name));
+                   button.set("role", std::string(aboutButtonRoleName(row.role)));
                    button.set("caption", text(row.caption));
                    return button;
                }));
