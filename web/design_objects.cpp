@@ -221,6 +221,21 @@ val noticeObject(const game::Notice& notice)
     return result;
 }
 
+val controlState(const game::WindowModel& model, game::Control control)
+{
+    val result = val::object();
+    result.set("visible", model.isVisible(control));
+    result.set("enabled", model.isEnabled(control));
+    result.set("caption", model.caption(control));
+    result.set("toolTip", model.toolTip(control));
+    const auto picture = model.pictureOf(control);
+    result.set("picture", picture ? text(game::name(*picture)) : val::null());
+    const bool placed = model.hasPlace(control);
+    result.set("left", placed ? val(model.left(control)) : val::null());
+    result.set("top", placed ? val(model.top(control)) : val::null());
+    return result;
+}
+
 val systemInfoMissingNotice() { return noticeObject(game::systemInfoMissingNotice()); }
 
 } // namespace web
