@@ -44,8 +44,9 @@ const std::array pictureRows{
 };
 
 const std::array buttonRows{
-    AboutButtonDesign{"cmdOK", 3720, 2040, 1260, 345, "OKej"},
-    AboutButtonDesign{"cmdSysInfo", 3720, 2640, 1245, 345, "&System Info"},
+    AboutButtonDesign{"cmdOK", AboutButtonRole::Close, 3720, 2040, 1260, 345, "OKej"},
+    AboutButtonDesign{"cmdSysInfo", AboutButtonRole::ShowSystemInfo, 3720, 2640, 1245, 345,
+                      "&System Info"},
 };
 
 const std::array lineRows{

@@ -43,8 +43,15 @@ struct AboutPictureDesign {
     const char* picture;
 };
 
+// What pressing the button does, which every front end ties to the button by this, not its name.
+enum class AboutButtonRole {
+    Close,          // closes the dialog
+    ShowSystemInfo, // starts the system-information tool, or says it cannot
+};
+
 struct AboutButtonDesign {
     const char* name;
+    AboutButtonRole role;
     int left;
     int top;
     int width;

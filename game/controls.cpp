@@ -1,54 +1,74 @@
 #include "controls.h"
 
+#include <algorithm>
+#include <array>
+#include <utility>
+
 namespace game {
 
-const char* name(Control control)
+namespace {
+
+// The one table of the design's names: every name in either direction is read from it.
+const std::array controlNames{
+    std::pair{Control::Label1, "Label1"},
+    std::pair{Control::Label2, "Label2"},
+    std::pair{Control::Label3, "Label3"},
+    std::pair{Control::Label4, "Label4"},
+    std::pair{Control::Label5, "Label5"},
+    std::pair{Control::Label6, "Label6"},
+    std::pair{Control::Label7, "Label7"},
+    std::pair{Control::Label8, "Label8"},
+    std::pair{Control::lblPauza, "lblPauza"},
+    std::pair{Control::lblPauza2, "lblPauza2"},
+    std::pair{Control::lblInfo, "lblInfo"},
+    std::pair{Control::oblak1, "oblak1"},
+    std::pair{Control::oblak2, "oblak2"},
+    std::pair{Control::oblak3, "oblak3"},
+    std::pair{Control::bafo, "bafo"},
+    std::pair{Control::Image1, "Image1"},
+    std::pair{Control::Image2, "Image2"},
+    std::pair{Control::Line1, "Line1"},
+    std::pair{Control::Line2, "Line2"},
+    std::pair{Control::Line3, "Line3"},
+    std::pair{Control::mnuStart, "mnuStart"},
+    std::pair{Control::mnuLahka, "mnuLahka"},
+    std::pair{Control::mnuStredna, "mnuStredna"},
+    std::pair{Control::mnuTazka, "mnuTazka"},
+    std::pair{Control::mnuPauza, "mnuPauza"},
+    std::pair{Control::mnuKoniec, "mnuKoniec"},
+    std::pair{Control::mnuPravidla, "mnuPravidla"},
+    std::pair{Control::mnuAbout, "mnuAbout"},
+};
+
+const std::array timerNames{
+    std::pair{Timer::Timer1, "Timer1"}, std::pair{Timer::Timer2, "Timer2"},
+    std::pair{Timer::Timer3, "Timer3"}, std::pair{Timer::Timer4, "Timer4"},
+    std::pair{Timer::Timer5, "Timer5"}, std::pair{Timer::Timer6, "Timer6"},
+    std::pair{Timer::Timer7, "Timer7"},
+};
+
+// emscripten's libc++ has no std::ranges::find_if yet.
+template <typename Table, typename Wanted> const char* nameIn(const Table& table, Wanted wanted)
 {
-    switch (control) {
-    case Control::Label1: return "Label1";
-    case Control::Label2: return "Label2";
-    case Control::Label3: return "Label3";
-    case Control::Label4: return "Label4";
-    case Control::Label5: return "Label5";
-    case Control::Label6: return "Label6";
-    case Control::Label7: return "Label7";
-    case Control::Label8: return "Label8";
-    case Control::lblPauza: return "lblPauza";
-    case Control::lblPauza2: return "lblPauza2";
-    case Control::lblInfo: return "lblInfo";
-    case Control::oblak1: return "oblak1";
-    case Control::oblak2: return "oblak2";
-    case Control::oblak3: return "oblak3";
-    case Control::bafo: return "bafo";
-    case Control::Image1: return "Image1";
-    case Control::Image2: return "Image2";
-    case Control::Line1: return "Line1";
-    case Control::Line2: return "Line2";
-    case Control::Line3: return "Line3";
-    case Control::mnuStart: return "mnuStart";
-    case Control::mnuLahka: return "mnuLahka";
-    case Control::mnuStredna: return "mnuStredna";
-    case Control::mnuTazka: return "mnuTazka";
-    case Control::mnuPauza: return "mnuPauza";
-    case Control::mnuKoniec: return "mnuKoniec";
-    case Control::mnuPravidla: return "mnuPravidla";
-    case Control::mnuAbout: return "mnuAbout";
-    }
-    return "?";
+    const auto found = std::find_if(table.begin(), table.end(),
+                                    [wanted](const auto& row) { return row.first == wanted; });
+    return found == table.end() ? "?" : found->second;
 }
 
-const char* name(Timer timer)
+template <typename Table> auto valueIn(const Table& table, std::string_view name)
 {
-    switch (timer) {
-    case Timer::Timer1: return "Timer1";
-    case Timer::Timer2: return "Timer2";
-    case Timer::Timer3: return "Timer3";
-    case Timer::Timer4: return "Timer4";
-    case Timer::Timer5: return "Timer5";
-    case Timer::Timer6: return "Timer6";
-    case Timer::Timer7: return "Timer7";
-    }
-    return "?";
+    const auto found = std::find_if(table.begin(), table.end(),
+                                    [name](const auto& row) { return row.second == name; });
+    using Value = decltype(found->first);
+    return found == table.end() ? std::optional<Value>() : std::optional<Value>(found->first);
 }
+
+} // namespace
+
+const char* name(Control control) { return nameIn(controlNames, control); }
+const char* name(Timer timer) { return nameIn(timerNames, timer); }
+
+std::optional<Control> controlNamed(std::string_view name) { return valueIn(controlNames, name); }
+std::optional<Timer> timerNamed(std::string_view name) { return valueIn(timerNames, name); }
 
 } // namespace game

@@ -47,10 +47,16 @@ enum class Timer {
 
 } // namespace game
 
+#include <optional>
+#include <string_view>
+
 namespace game {
 
-// The design name, for messages and for finding a control by name.
+// The design name, for messages, object names and the web page.
 const char* name(Control control);
 const char* name(Timer timer);
+// Nothing for a name the design does not give to a control or timer.
+std::optional<Control> controlNamed(std::string_view name);
+std::optional<Timer> timerNamed(std::string_view name);
 
 } // namespace game

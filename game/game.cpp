@@ -12,7 +12,7 @@ Game::Game(WindowOperations& window, RandomSource& random, ClockTexts& clock)
     : window_(window), random_(random), clock_(clock)
 {}
 
-int Game::draw(int n, int a) { return nahodneCislo(random_, n, a); }
+int Game::randomNumber(int n, int a) { return nahodneCislo(random_, n, a); }
 
 std::string Game::skoreText() const { return joined("Skóre: ", state_.skore); }
 

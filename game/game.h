@@ -26,7 +26,7 @@ public:
     const GameState& state() const { return state_; }
 
 private:
-    int draw(int n, int a);
+    int randomNumber(int n, int a);
     // The score as its label and the label's tooltip show it.
     std::string skoreText() const;
 

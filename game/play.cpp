@@ -63,13 +63,13 @@ void Game::startGame(const Difficulty& difficulty)
     window_.setToolTip(Control::Label8, std::string(difficulty.caption));
     state_.hraBezi = true;
     novyObrazok();
-    window_.setCaption(Control::lblInfo, startRemark(draw(4, 0), difficulty));
+    window_.setCaption(Control::lblInfo, startRemark(randomNumber(4, 0), difficulty));
     window_.setTimerEnabled(Timer::Timer1, true);
 }
 
 void Game::novyObrazok()
 {
-    window_.copyPicture(draw(2, 0) == 0 ? Control::Image1 : Control::Image2, Control::bafo);
+    window_.copyPicture(randomNumber(2, 0) == 0 ? Control::Image1 : Control::Image2, Control::bafo);
 }
 
 // Places a hidden face; it looks at nothing but whether the face is shown, so a placement that
@@ -78,8 +78,8 @@ void Game::timer1Timer()
 {
     if (window_.isVisible(Control::bafo))
         return;
-    const int x = draw(5760, 0);
-    const int y = draw(1200, 1680);
+    const int x = randomNumber(5760, 0);
+    const int y = randomNumber(1200, 1680);
     window_.setLeft(Control::bafo, x);
     window_.setTop(Control::bafo, y);
     window_.setVisible(Control::bafo, true);
@@ -121,7 +121,7 @@ void Game::endGame(bool beaten)
         window_.setCaption(Control::Label2, joined("Naj skóre: ", state_.najSkore));
         window_.setCaption(Control::Label5, joined("Na obt: ", state_.obtiaznost));
     }
-    window_.setCaption(Control::lblInfo, std::string(closingRemarks.at(draw(5, 0))));
+    window_.setCaption(Control::lblInfo, std::string(closingRemarks.at(randomNumber(5, 0))));
     window_.setCaption(Control::Label8, std::string(noDifficulty));
     window_.setToolTip(Control::Label8, std::string(noDifficulty));
     window_.setVisible(Control::Label3, true);
@@ -161,7 +161,7 @@ void Game::prepniPauzu(bool withRemark)
     window_.setCaption(Control::mnuPauza, pausing ? "Pokračovať" : "Pauza");
     if (withRemark) {
         const auto& remarks = pausing ? pauseRemarks : resumeRemarks;
-        window_.setCaption(Control::lblInfo, std::string(remarks.at(draw(4, 0))));
+        window_.setCaption(Control::lblInfo, std::string(remarks.at(randomNumber(4, 0))));
     }
 }
 

@@ -38,21 +38,21 @@ void Game::load()
     window_.setToolTip(Control::Label8, std::string(noDifficulty));
     // Each cloud starts wholly inside the window: the ranges end one cloud width before its
     // right edge.
-    window_.setLeft(Control::oblak1, draw(5641, 0));
-    window_.setLeft(Control::oblak2, draw(5321, 0));
-    window_.setLeft(Control::oblak3, draw(5001, 0));
+    window_.setLeft(Control::oblak1, randomNumber(5641, 0));
+    window_.setLeft(Control::oblak2, randomNumber(5321, 0));
+    window_.setLeft(Control::oblak3, randomNumber(5001, 0));
     novyVietor();
-    window_.setCaption(Control::lblInfo, std::string(greetings.at(draw(5, 0))));
+    window_.setCaption(Control::lblInfo, std::string(greetings.at(randomNumber(5, 0))));
 }
 
 void Game::novyVietor()
 {
-    const bool toTheRight = draw(2, 0) == 0;
+    const bool toTheRight = randomNumber(2, 0) == 0;
     const int a = toTheRight ? 1 : -20;
-    state_.rychlost1 = draw(20, a);
-    state_.rychlost2 = draw(20, a);
-    state_.rychlost3 = draw(20, a);
-    window_.setTimerInterval(Timer::Timer4, draw(10001, 3000));
+    state_.rychlost1 = randomNumber(20, a);
+    state_.rychlost2 = randomNumber(20, a);
+    state_.rychlost3 = randomNumber(20, a);
+    window_.setTimerInterval(Timer::Timer4, randomNumber(10001, 3000));
 }
 
 } // namespace game

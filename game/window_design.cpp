@@ -47,21 +47,21 @@ const std::array timerRows{
 // clang-format on
 
 const std::array menuRows{
-    // name, caption, parent, enabled, shortcut, control
-    MenuDesign{"Hra", "Hra", nullptr, true, nullptr, std::nullopt},
-    MenuDesign{"mnuStart", "Nová h&ra", "Hra", true, nullptr, Control::mnuStart},
-    MenuDesign{"mnu", "Vyber si obtiažnosť:", "mnuStart", false, nullptr, std::nullopt},
-    MenuDesign{"o", "-", "mnuStart", true, nullptr, std::nullopt},
-    MenuDesign{"mnuLahka", "Ľ&ahká", "mnuStart", true, nullptr, Control::mnuLahka},
-    MenuDesign{"mnuStredna", "&Stredná", "mnuStart", true, nullptr, Control::mnuStredna},
-    MenuDesign{"mnuTazka", "Ťaž&ká", "mnuStart", true, nullptr, Control::mnuTazka},
-    MenuDesign{"mnuPauza", "&Pauza", "Hra", false, "Ctrl+P", Control::mnuPauza},
-    MenuDesign{"o1", "-", "Hra", true, nullptr, std::nullopt},
-    MenuDesign{"mnuKoniec", "&Koniec", "Hra", true, "Ctrl+K", Control::mnuKoniec},
-    MenuDesign{"About", "O hre", nullptr, true, nullptr, std::nullopt},
-    MenuDesign{"mnuPravidla", "P&ravidlá", "About", true, nullptr, Control::mnuPravidla},
-    MenuDesign{"o2", "-", "About", true, nullptr, std::nullopt},
-    MenuDesign{"mnuAbout", "&About", "About", true, nullptr, Control::mnuAbout},
+    // name, caption, parent, enabled, shortcut
+    MenuDesign{"Hra", "Hra", nullptr, true, nullptr},
+    MenuDesign{Control::mnuStart, "Nová h&ra", "Hra", true, nullptr},
+    MenuDesign{"mnu", "Vyber si obtiažnosť:", Control::mnuStart, false, nullptr},
+    MenuDesign{"o", "-", Control::mnuStart, true, nullptr},
+    MenuDesign{Control::mnuLahka, "Ľ&ahká", Control::mnuStart, true, nullptr},
+    MenuDesign{Control::mnuStredna, "&Stredná", Control::mnuStart, true, nullptr},
+    MenuDesign{Control::mnuTazka, "Ťaž&ká", Control::mnuStart, true, nullptr},
+    MenuDesign{Control::mnuPauza, "&Pauza", "Hra", false, "Ctrl+P"},
+    MenuDesign{"o1", "-", "Hra", true, nullptr},
+    MenuDesign{Control::mnuKoniec, "&Koniec", "Hra", true, "Ctrl+K"},
+    MenuDesign{"About", "O hre", nullptr, true, nullptr},
+    MenuDesign{Control::mnuPravidla, "P&ravidlá", "About", true, nullptr},
+    MenuDesign{"o2", "-", "About", true, nullptr},
+    MenuDesign{Control::mnuAbout, "&About", "About", true, nullptr},
 };
 
 const std::array stackingRows{

@@ -44,14 +44,28 @@ struct TimerDesign {
     bool enabled;
 };
 
+// A menu row is named by the control it stands for, or, for a menu or a row the game never
+// addresses, by a name of its own.
+struct MenuName {
+    // NOLINTNEXTLINE(google-explicit-constructor): the rows read as the design writes them
+    constexpr MenuName(Control stands) : control(stands) {}
+    // NOLINTNEXTLINE(google-explicit-constructor)
+    constexpr MenuName(const char* ownName) : own(ownName) {}
+
+    // The design's name; nullptr for none.
+    const char* text() const { return control ? name(*control) : own; }
+
+    std::optional<Control> control;
+    const char* own = nullptr;
+};
+
 // A row whose caption is "-" is a separator; a row that other rows name as their parent is a menu.
 struct MenuDesign {
-    const char* name;
+    MenuName name;
     const char* caption;
-    const char* parent; // nullptr: on the menu bar
+    MenuName parent; // nullptr: on the menu bar
     bool enabled;
     const char* shortcut; // in portable text, nullptr: none
-    std::optional<Control> control;
 };
 
 namespace design {

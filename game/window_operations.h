@@ -1,10 +1,9 @@
 // The only way the game logic changes the windows: operations on controls named by value.
 #pragma once
 
-#include "interface.h"
-
 #include "controls.h"
 #include "notice.h"
+#include "reach.h"
 
 #include <functional>
 #include <string>
@@ -16,16 +15,15 @@ using NoticeAnswered = std::function<void(NoticeButton)>;
 
 // Positions are whole twips (1/1440 inch) from the top-left corner of the client area;
 // texts are UTF-8.
-class WindowOperations : public common::Interface {
+class WindowOperations : public ShownControls {
 public:
     // A menu item keeps its shortcut when its caption changes.
     virtual void setCaption(Control control, const std::string& text) = 0;
     virtual void setToolTip(Control control, const std::string& text) = 0;
 
+    // What is shown and enabled is asked through ShownControls.
     virtual void setVisible(Control control, bool visible) = 0;
-    virtual bool isVisible(Control control) const = 0;
     virtual void setEnabled(Control control, bool enabled) = 0;
-    virtual bool isEnabled(Control control) const = 0;
 
     // Moving keeps the other coordinate and the size.
     virtual void setLeft(Control control, int twips) = 0;

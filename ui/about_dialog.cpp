@@ -114,17 +114,25 @@ AboutDialog::AboutDialog(platform::Registry& registry, platform::ProgramFiles& f
     }
     for (const game::AboutPictureDesign& row : about::pictures())
         pictureBox(row, this);
+    // The first in the tab order has the keyboard when the dialog opens.
+    bool first = true;
     for (const game::AboutButtonDesign& row : about::buttons()) {
         auto* button = new QPushButton(QString::fromUtf8(row.caption), this);
         button->setObjectName(QString::fromUtf8(row.name));
         button->setGeometry(toPixels(row.left, row.top, row.width, row.height));
         button->setFont(aboutFont(AboutFont::Regular));
+        switch (row.role) {
+        case game::AboutButtonRole::Close:
+            connect(button, &QPushButton::clicked, this, &QDialog::close);
+            break;
+        case game::AboutButtonRole::ShowSystemInfo:
+            connect(button, &QPushButton::clicked, this, &AboutDialog::cmdSysInfoClick);
+            break;
+        }
+        if (first)
+            button->setFocus();
+        first = false;
     }
-    auto* ok = findChild<QPushButton*>(QStringLiteral("cmdOK"));
-    ok->setFocus();
-    connect(ok, &QPushButton::clicked, this, &QDialog::close);
-    connect(findChild<QPushButton*>(QStringLiteral("cmdSysInfo")), &QPushButton::clicked, this,
-            &AboutDialog::cmdSysInfoClick);
     load();
 }
 

@@ -17,7 +17,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QLayout>
-#include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
 
@@ -154,7 +153,7 @@ void GameWindow::buildTimers()
 void GameWindow::clicked(Control control)
 {
     input_.offer([this, control] {
-        if (events_ && reachable(control))
+        if (events_ && game::reachable(*this, control))
             events_->click(control);
     });
 }
@@ -162,7 +161,7 @@ void GameWindow::clicked(Control control)
 void GameWindow::mouseMoved(Control control)
 {
     input_.offer([this, control] {
-        if (events_ && reachable(control))
+        if (events_ && game::reachable(*this, control))
             events_->mouseMove(control);
     });
 }
@@ -180,17 +179,6 @@ void GameWindow::openFirstMenu() { menuBar()->setActiveAction(menuBar()->actions
 
 namespace {
 
-// An item is out of reach while the submenu that holds it is locked.
-bool reachable(const QAction* item)
-{
-    if (!item->isEnabled())
-        return false;
-    for (QObject* holder : item->associatedObjects())
-        if (auto* menu = qobject_cast<QMenu*>(holder); menu && !reachable(menu->menuAction()))
-            return false;
-    return true;
-}
-
 template <typename Wanted, typename Found>
 Wanted& found(Found* control, const char* kind, const char* name)
 {
@@ -202,12 +190,13 @@ Wanted& found(Found* control, const char* kind, const char* name)
 
 } // namespace
 
-bool GameWindow::reachable(Control control) const
+bool GameWindow::isVisible(Control control) const { return !this->control(control).isHidden(); }
+
+bool GameWindow::isEnabled(Control control) const
 {
     if (const QAction* item = menuItem(control))
-        return ui::reachable(item);
-    const QWidget& shown = this->control(control);
-    return !shown.isHidden() && shown.isEnabled();
+        return item->isEnabled();
+    return this->control(control).isEnabled();
 }
 
 QWidget& GameWindow::control(Control name) const

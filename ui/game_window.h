@@ -3,8 +3,9 @@
 #pragma once
 
 #include "controls.h"
-#include "window_events.h"
 #include "input_gate.h"
+#include "reach.h"
+#include "window_events.h"
 
 #include <QMainWindow>
 
@@ -19,11 +20,18 @@ class GameTimer;
 class PictureBox;
 class Playfield;
 
-class GameWindow : public QMainWindow {
+// What it shows is read back from its widgets, and what the player reaches follows the game's rule.
+class GameWindow : public QMainWindow, public game::ShownControls {
     Q_OBJECT
 
 public:
     GameWindow();
+
+    // Of a control: the last value set, also while the window itself is not on the screen.
+    using QMainWindow::isEnabled;
+    using QMainWindow::isVisible;
+    bool isVisible(game::Control control) const override;
+    bool isEnabled(game::Control control) const override;
 
     // The handlers that the window's events go to; until then, events go nowhere.
     void setEvents(game::WindowEvents& events);
@@ -57,9 +65,6 @@ private:
     void mouseMoved(game::Control control);
     void ticked(game::Timer timer);
     void openFirstMenu();
-    // Whether the player could reach the control now: shown and enabled, or an item of
-    // unlocked menus.
-    bool reachable(game::Control control) const;
 
     game::WindowEvents* events_ = nullptr;
     Playfield* playfield_ = nullptr;

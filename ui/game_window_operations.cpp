@@ -73,11 +73,7 @@ void GameWindowOperations::setVisible(Control control, bool visible)
     }
 }
 
-// The last value set, also while the window itself is not on the screen.
-bool GameWindowOperations::isVisible(Control control) const
-{
-    return !window_.control(control).isHidden();
-}
+bool GameWindowOperations::isVisible(Control control) const { return window_.isVisible(control); }
 
 void GameWindowOperations::setEnabled(Control control, bool enabled)
 {
@@ -87,12 +83,7 @@ void GameWindowOperations::setEnabled(Control control, bool enabled)
         window_.control(control).setEnabled(enabled);
 }
 
-bool GameWindowOperations::isEnabled(Control control) const
-{
-    if (QAction* item = window_.menuItem(control))
-        return item->isEnabled();
-    return window_.control(control).isEnabled();
-}
+bool GameWindowOperations::isEnabled(Control control) const { return window_.isEnabled(control); }
 
 void GameWindowOperations::setLeft(Control control, int twips)
 {

@@ -1,5 +1,6 @@
 #include "menus.h"
 
+#include "menu_tree.h"
 #include "window_design.h"
 
 #include <QAction>
@@ -8,28 +9,17 @@
 
 namespace ui {
 
-namespace {
-
-bool isMenu(const game::MenuDesign& candidate)
-{
-    for (const game::MenuDesign& row : game::design::menus())
-        if (row.parent && QLatin1String(row.parent) == QLatin1String(candidate.name))
-            return true;
-    return false;
-}
-
-} // namespace
-
 std::map<game::Control, QAction*> buildMenus(QMenuBar& bar)
 {
     std::map<QString, QMenu*> menus;
     std::map<game::Control, QAction*> items;
     for (const game::MenuDesign& row : game::design::menus()) {
-        const QString name = QString::fromUtf8(row.name);
+        const QString name = QString::fromUtf8(row.name.text());
         const QString caption = QString::fromUtf8(row.caption);
-        QMenu* parent = row.parent ? menus.at(QString::fromUtf8(row.parent)) : nullptr;
+        const char* parentName = row.parent.text();
+        QMenu* parent = parentName ? menus.at(QString::fromUtf8(parentName)) : nullptr;
         QAction* action = nullptr;
-        if (isMenu(row)) {
+        if (game::menu_tree::isMenu(row)) {
             QMenu* menu = parent ? parent->addMenu(caption) : bar.addMenu(caption);
             menu->setObjectName(name);
             menus[name] = menu;
@@ -43,8 +33,8 @@ std::map<game::Control, QAction*> buildMenus(QMenuBar& bar)
         }
         action->setObjectName(name);
         action->setEnabled(row.enabled);
-        if (row.control)
-            items[*row.control] = action;
+        if (row.name.control)
+            items[*row.name.control] = action;
     }
     return items;
 }

@@ -6,6 +6,9 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
+
+#include <map>
 
 namespace ui {
 
@@ -27,6 +30,18 @@ QString buttonText(game::NoticeButton button)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The role each answer has on a message box, for the desktop's order of buttons and for screen
+// readers; its caption, and whether it is the default or Escape's, come from the core.
+QMessageBox::StandardButton standardButton(game::NoticeButton button)
+{
+    switch (button) {
+    case game::NoticeButton::Ok: return QMessageBox::Ok;
+    case game::NoticeButton::Yes: return QMessageBox::Yes;
+    case game::NoticeButton::No: return QMessageBox::No;
+    }
+    return QMessageBox::NoButton;
+}
+
 } // namespace
 
 game::NoticeButton showNotice(QWidget* owner, const game::Notice& notice,
@@ -36,20 +51,19 @@ game::NoticeButton showNotice(QWidget* owner, const game::Notice& notice,
     box.setWindowTitle(QString::fromStdString(notice.title));
     box.setTextFormat(Qt::PlainText);
     box.setText(displayed(notice.text));
+    box.setIcon(notice.kind == game::NoticeKind::Information ? QMessageBox::Information
+                                                             : QMessageBox::NoIcon);
     // Qt's own translations leave the standard buttons in English: they get their texts here,
     // with the letters of a Slovak Windows message box, which answer without Alt.
-    if (notice.kind == game::NoticeKind::Question) {
-        box.setIcon(QMessageBox::NoIcon);
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.button(QMessageBox::Yes)->setText(buttonText(game::NoticeButton::Yes));
-        box.button(QMessageBox::No)->setText(buttonText(game::NoticeButton::No));
-        box.setDefaultButton(QMessageBox::Yes);
-        box.setEscapeButton(QMessageBox::No);
-    } else {
-        box.setIcon(notice.kind == game::NoticeKind::Information ? QMessageBox::Information
-                                                                 : QMessageBox::NoIcon);
-        box.setStandardButtons(QMessageBox::Ok);
-        box.button(QMessageBox::Ok)->setText(buttonText(game::NoticeButton::Ok));
+    std::map<QAbstractButton*, game::NoticeButton> answers;
+    for (const game::NoticeButton each : game::buttons(notice.kind)) {
+        QPushButton* button = box.addButton(standardButton(each));
+        button->setText(buttonText(each));
+        answers[button] = each;
+        if (answers.size() == 1)
+            box.setDefaultButton(button);
+        if (each == game::escapeButton(notice.kind))
+            box.setEscapeButton(button);
     }
     // Some desktop styles put icons on the buttons; a Windows message box has none.
     for (QAbstractButton* button : box.buttons())
@@ -57,14 +71,13 @@ game::NoticeButton showNotice(QWidget* owner, const game::Notice& notice,
     if (answered)
         QObject::connect(&box, &QDialog::finished, answered);
     const QPointer<QWidget> window = owner ? owner->window() : nullptr;
-    const int pressed = box.exec();
+    box.exec();
     // The keyboard goes back to the window that asked, as on Windows: a desktop would otherwise
     // hand it to whichever window it likes, and About would no longer answer Escape.
     if (window && window->isVisible())
         window->activateWindow();
-    if (notice.kind != game::NoticeKind::Question)
-        return game::NoticeButton::Ok;
-    return pressed == QMessageBox::Yes ? game::NoticeButton::Yes : game::NoticeButton::No;
+    const auto pressed = answers.find(box.clickedButton());
+    return pressed == answers.end() ? game::escapeButton(notice.kind) : pressed->second;
 }
 
 } // namespace ui

@@ -4,7 +4,7 @@
 #include "js_error.h"
 #include "names.h"
 #include "page_sources.h"
-#include "web_window.h"
+#include "page_window_operations.h"
 
 #include <emscripten/bind.h>
 
@@ -15,17 +15,17 @@ namespace {
 
 using emscripten::val;
 
-game::Control control(const std::string& name)
+game::Control namedControl(const std::string& name)
 {
-    const auto found = web::controlNamed(name);
+    const auto found = game::controlNamed(name);
     if (!found)
         web::throwJs("RangeError", "the game window has no control " + name);
     return *found;
 }
 
-game::Timer timer(const std::string& name)
+game::Timer namedTimer(const std::string& name)
 {
-    const auto found = web::timerNamed(name);
+    const auto found = game::timerNamed(name);
     if (!found)
         web::throwJs("RangeError", "the game window has no timer " + name);
     return *found;
@@ -48,37 +48,48 @@ public:
     void load()
     {
         game_.load();
-        window_.settle();
+        window_.scheduleTimers();
     }
     void click(const std::string& name)
     {
-        game_.click(control(name));
-        window_.settle();
+        game_.click(namedControl(name));
+        window_.scheduleTimers();
     }
     void mouseMove(const std::string& name)
     {
-        game_.mouseMove(control(name));
-        window_.settle();
+        game_.mouseMove(namedControl(name));
+        window_.scheduleTimers();
     }
     void unload()
     {
         game_.unload();
-        window_.settle();
+        window_.scheduleTimers();
     }
     void runTimers()
     {
         window_.runTimers();
-        window_.settle();
+        window_.scheduleTimers();
     }
     val nextTick() const
     {
         const auto next = window_.nextTick();
         return next ? val(*next) : val::null();
     }
-    val timerState(const std::string& name) const { return window_.timerState(timer(name)); }
+    val timerState(const std::string& name) const { return window_.timerState(namedTimer(name)); }
+    // What the page asks of the window model: what a control shows, to draw it again, whether a
+    // click or a mouse move on it counts, and whether a game is on when the tab goes.
+    val control(const std::string& name) const
+    {
+        return web::controlState(window_.model(), namedControl(name));
+    }
+    bool reachable(const std::string& name) const
+    {
+        return window_.model().reachable(namedControl(name));
+    }
+    bool gameOn() const { return window_.model().gameOn(); }
 
 private:
-    web::WebWindow window_;
+    web::PageWindowOperations window_;
     web::PageClock clock_;
     web::PageRandom random_;
     game::Game game_;
@@ -96,9 +107,12 @@ EMSCRIPTEN_BINDINGS(bafik_core)
         .function("unload", &WebGame::unload)
         .function("runTimers", &WebGame::runTimers)
         .function("nextTick", &WebGame::nextTick)
-        .function("timerState", &WebGame::timerState);
+        .function("timerState", &WebGame::timerState)
+        .function("control", &WebGame::control)
+        .function("reachable", &WebGame::reachable)
+        .function("gameOn", &WebGame::gameOn);
     // Called only through the function each notice is shown with.
-    emscripten::function("answerNotice", &web::WebWindow::answerNotice);
+    emscripten::function("answerNotice", &web::PageWindowOperations::answerNotice);
     emscripten::function("windowDesign", &web::windowDesign);
     emscripten::function("aboutDesign", &web::aboutDesign);
     emscripten::function("systemInfoMissingNotice", &web::systemInfoMissingNotice);

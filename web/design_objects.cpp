@@ -88,6 +88,15 @@ const char* aboutFontName(game::AboutFont font)
     return "?";
 }
 
+const char* aboutButtonRoleName(game::AboutButtonRole role)
+{
+    switch (role) {
+    case game::AboutButtonRole::Close: return "Close";
+    case game::AboutButtonRole::ShowSystemInfo: return "ShowSystemInfo";
+    }
+    return "?";
+}
+
 } // namespace
 
 // Each label and picture carries its look, so that nothing the page draws has a second source.
@@ -128,12 +137,12 @@ val windowDesign()
                }));
     result.set("menus", array(design::menus(), [](const game::MenuDesign& row) {
                    val menu = val::object();
-                   menu.set("name", text(row.name));
+                   menu.set("name", text(row.name.text()));
                    menu.set("caption", text(row.caption));
-                   menu.set("parent", text(row.parent));
+                   menu.set("parent", text(row.parent.text()));
                    menu.set("enabled", row.enabled);
                    menu.set("shortcut", text(row.shortcut));
-                   menu.set("control", row.control ? text(game::name(*row.control)) : val::null());
+                   menu.set("control", row.name.control ? text(row.name.text()) : val::null());
                    return menu;
                }));
     result.set("stackingOrder", array(design::stackingOrder(), [](game::Control control) {
@@ -183,6 +192,7 @@ val aboutDesign()
     result.set("buttons", array(about::buttons(), [](const game::AboutButtonDesign& row) {
                    val button = box(row);
                    button.set("name", text(row.name));
+                   button.set("role", std::string(aboutButtonRoleName(row.role)));
                    button.set("caption", text(row.caption));
                    return button;
                }));
@@ -208,6 +218,21 @@ val noticeObject(const game::Notice& notice)
                    return each;
                }));
     result.set("escape", std::string(buttonName(game::escapeButton(notice.kind))));
+    return result;
+}
+
+val controlState(const game::WindowModel& model, game::Control control)
+{
+    val result = val::object();
+    result.set("visible", model.isVisible(control));
+    result.set("enabled", model.isEnabled(control));
+    result.set("caption", model.caption(control));
+    result.set("toolTip", model.toolTip(control));
+    const auto picture = model.pictureOf(control);
+    result.set("picture", picture ? text(game::name(*picture)) : val::null());
+    const bool placed = model.hasPlace(control);
+    result.set("left", placed ? val(model.left(control)) : val::null());
+    result.set("top", placed ? val(model.top(control)) : val::null());
     return result;
 }
 

@@ -58,9 +58,9 @@ TEST_F(Texts, TheDesignCaptions)
         EXPECT_EQ(window.caption(control), caption) << game::name(control);
     std::vector<std::pair<std::string, std::string>> menus;
     for (const game::MenuDesign& row : game::design::menus()) {
-        menus.emplace_back(row.name, row.caption);
-        if (row.control) {
-            EXPECT_EQ(window.caption(*row.control), row.caption) << row.name;
+        menus.emplace_back(row.name.text(), row.caption);
+        if (row.name.control) {
+            EXPECT_EQ(window.caption(*row.name.control), row.caption) << row.name.text();
         }
     }
     EXPECT_EQ(menus, menuCaptions);

@@ -1,50 +1,11 @@
 #include "fake_window.h"
 
-#include "window_design.h"
-
 #include <gtest/gtest.h>
-
-#include <stdexcept>
 
 namespace testing_support {
 
 using game::Control;
 using game::Timer;
-
-namespace {
-
-template <typename Map> const auto& at(const Map& map, Control control)
-{
-    const auto found = map.find(control);
-    if (found == map.end())
-        throw std::logic_error(std::string("the design has no such state for ")
-                               + game::name(control));
-    return found->second;
-}
-
-} // namespace
-
-FakeWindow::FakeWindow()
-{
-    for (const game::LabelDesign& row : game::design::labels()) {
-        captions_[row.name] = row.caption;
-        visible_[row.name] = row.visible;
-        lefts_[row.name] = row.left;
-        tops_[row.name] = row.top;
-    }
-    for (const game::PictureDesign& row : game::design::pictures()) {
-        visible_[row.name] = row.visible;
-        enabled_[row.name] = row.enabled;
-        lefts_[row.name] = row.left;
-        tops_[row.name] = row.top;
-    }
-    for (const game::MenuDesign& row : game::design::menus()) {
-        if (row.control) {
-            captions_[*row.control] = row.caption;
-            enabled_[*row.control] = row.enabled;
-        }
-    }
-}
 
 void FakeWindow::advance(int milliseconds)
 {
@@ -65,24 +26,6 @@ std::optional<int> FakeWindow::nextTick(Timer timer) const
     return static_cast<int>(*due);
 }
 
-std::string FakeWindow::caption(Control control) const { return at(captions_, control); }
-
-std::string FakeWindow::toolTip(Control control) const
-{
-    const auto found = toolTips_.find(control);
-    return found == toolTips_.end() ? std::string() : found->second;
-}
-
-int FakeWindow::top(Control control) const { return at(tops_, control); }
-
-std::optional<Control> FakeWindow::pictureOf(Control control) const
-{
-    const auto found = pictures_.find(control);
-    if (found == pictures_.end())
-        return std::nullopt;
-    return found->second;
-}
-
 int FakeWindow::timerInterval(Timer timer) const { return timers_.interval(timer); }
 
 void FakeWindow::record(const std::string& line)
@@ -94,49 +37,49 @@ void FakeWindow::record(const std::string& line)
 void FakeWindow::setCaption(Control control, const std::string& text)
 {
     record(std::string("caption ") + game::name(control) + " " + text);
-    captions_[control] = text;
+    model_.setCaption(control, text);
 }
 
 void FakeWindow::setToolTip(Control control, const std::string& text)
 {
     record(std::string("tooltip ") + game::name(control) + " " + text);
-    toolTips_[control] = text;
+    model_.setToolTip(control, text);
 }
 
 void FakeWindow::setVisible(Control control, bool visible)
 {
     record(std::string(visible ? "show " : "hide ") + game::name(control));
-    visible_[control] = visible;
+    model_.setVisible(control, visible);
 }
 
-bool FakeWindow::isVisible(Control control) const { return at(visible_, control); }
+bool FakeWindow::isVisible(Control control) const { return model_.isVisible(control); }
 
 void FakeWindow::setEnabled(Control control, bool enabled)
 {
     record(std::string(enabled ? "enable " : "disable ") + game::name(control));
-    enabled_[control] = enabled;
+    model_.setEnabled(control, enabled);
 }
 
-bool FakeWindow::isEnabled(Control control) const { return at(enabled_, control); }
+bool FakeWindow::isEnabled(Control control) const { return model_.isEnabled(control); }
 
 void FakeWindow::setLeft(Control control, int twips)
 {
     record(std::string("left ") + game::name(control) + " " + std::to_string(twips));
-    lefts_[control] = twips;
+    model_.setLeft(control, twips);
 }
 
 void FakeWindow::setTop(Control control, int twips)
 {
     record(std::string("top ") + game::name(control) + " " + std::to_string(twips));
-    tops_[control] = twips;
+    model_.setTop(control, twips);
 }
 
-int FakeWindow::left(Control control) const { return at(lefts_, control); }
+int FakeWindow::left(Control control) const { return model_.left(control); }
 
 void FakeWindow::copyPicture(Control from, Control to)
 {
     record(std::string("picture ") + game::name(to) + " " + game::name(from));
-    pictures_[to] = from;
+    model_.copyPicture(from, to);
 }
 
 void FakeWindow::setTimerEnabled(Timer timer, bool enabled)

@@ -1,15 +1,16 @@
-// A recording fake of the game window: it keeps the last value set for everything, runs the
-// timers on a virtual clock, and answers notices from a script.
+// A recording fake of the game window: the window model keeps the last value set for every
+// control, the fake logs each operation, runs the timers on a virtual clock, and answers notices
+// from a script.
 #pragma once
 
 #include "controls.h"
 #include "timer_schedule.h"
 #include "window_events.h"
+#include "window_model.h"
 #include "window_operations.h"
 
 #include <deque>
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -20,7 +21,7 @@ namespace testing_support {
 class FakeWindow : public game::WindowOperations {
 public:
     // Every control and timer as the design creates it; the virtual clock stands at 0.
-    FakeWindow();
+    FakeWindow() = default;
 
     void setEvents(game::WindowEvents& events) { events_ = &events; }
 
@@ -30,11 +31,14 @@ public:
     // When the timer ticks next, if it is counting at all.
     std::optional<int> nextTick(game::Timer timer) const;
 
-    std::string caption(game::Control control) const;
-    std::string toolTip(game::Control control) const;
-    int top(game::Control control) const;
-    // Which holder's picture a picture control shows, if any.
-    std::optional<game::Control> pictureOf(game::Control control) const;
+    const game::WindowModel& model() const { return model_; }
+    std::string caption(game::Control control) const { return model_.caption(control); }
+    std::string toolTip(game::Control control) const { return model_.toolTip(control); }
+    int top(game::Control control) const { return model_.top(control); }
+    std::optional<game::Control> pictureOf(game::Control control) const
+    {
+        return model_.pictureOf(control);
+    }
     int timerInterval(game::Timer timer) const;
 
     // Every operation in the order it was called, one line each, e.g. "caption Label1 Skóre: 0".
@@ -85,13 +89,7 @@ private:
     game::WindowEvents* events_ = nullptr;
     int now_ = 0;
     game::TimerSchedule timers_{0};
-    std::map<game::Control, std::string> captions_;
-    std::map<game::Control, std::string> toolTips_;
-    std::map<game::Control, bool> visible_;
-    std::map<game::Control, bool> enabled_;
-    std::map<game::Control, int> lefts_;
-    std::map<game::Control, int> tops_;
-    std::map<game::Control, game::Control> pictures_;
+    game::WindowModel model_;
     std::vector<std::string> log_;
     std::deque<std::pair<game::Notice, game::NoticeAnswered>> held_;
 };

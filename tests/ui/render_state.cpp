@@ -26,8 +26,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
-#include <string_view>
 #include <vector>
 
 using game::Control;
@@ -41,37 +39,15 @@ namespace {
     std::exit(EXIT_FAILURE);
 }
 
-std::optional<Control> controlNamed(std::string_view name)
-{
-    for (const auto& row : game::design::labels())
-        if (name == game::name(row.name))
-            return row.name;
-    for (const auto& row : game::design::pictures())
-        if (name == game::name(row.name))
-            return row.name;
-    for (const auto& row : game::design::menus())
-        if (row.control && name == game::name(*row.control))
-            return row.control;
-    return std::nullopt;
-}
-
-std::optional<Timer> timerNamed(std::string_view name)
-{
-    for (const auto& row : game::design::timers())
-        if (name == game::name(row.name))
-            return row.name;
-    return std::nullopt;
-}
-
 void takeStep(game::Game& game, const QString& step)
 {
     const QString name = step.section(QLatin1Char(':'), 1);
     const std::string named = name.toStdString();
     if (step.startsWith(QLatin1String("click:"))) {
-        if (const auto control = controlNamed(named))
+        if (const auto control = game::controlNamed(named))
             return game.click(*control);
     } else if (step.startsWith(QLatin1String("tick:"))) {
-        if (const auto timer = timerNamed(named))
+        if (const auto timer = game::timerNamed(named))
             return game.timer(*timer);
     }
     fail(QStringLiteral("no such step: %1").arg(step));

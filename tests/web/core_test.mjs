@@ -285,3 +285,40 @@ test('the designs are plain objects the page can draw everything from', () => {
         buttons: [{ answer: 'Ok', caption: 'OK' }], escape: 'Ok',
     });
 });
+
+test('the window model says what each control shows, what the player reaches and whether a game is on', () => {
+    const design = core.windowDesign();
+    const { game, page, clock, advanceTo } = start();
+    const maker = design.labels.find((row) => row.name === 'Label6');
+    assert.deepEqual(game.control('Label6'), {
+        visible: true, enabled: true, caption: maker.caption, toolTip: '', picture: null,
+        left: maker.left, top: maker.top,
+    });
+    const pause = design.menus.find((row) => row.name === 'mnuPauza');
+    assert.deepEqual(game.control('mnuPauza'), {
+        visible: true, enabled: false, caption: pause.caption, toolTip: '', picture: null,
+        left: null, top: null,
+    });
+    assert.equal(game.reachable('bafo'), false);
+    assert.equal(game.reachable('mnuLahka'), true);
+    assert.equal(game.gameOn(), false);
+
+    game.click('mnuLahka');
+    advanceTo(clock.t + 10);
+    const face = game.control('bafo');
+    assert.equal(face.visible, true);
+    assert.deepEqual([face.left, face.top], [page.lefts.get('bafo'), page.tops.get('bafo')]);
+    assert.equal(face.picture, page.pictures.get('bafo'));
+    // A game locks the new-game menu, and so every difficulty in it, paused or not.
+    assert.equal(game.gameOn(), true);
+    assert.equal(game.reachable('mnuStart'), false);
+    assert.equal(game.reachable('mnuLahka'), false);
+    game.click('mnuPauza');
+    assert.equal(game.gameOn(), true);
+    assert.equal(game.reachable('bafo'), false);
+    assert.equal(game.reachable('lblPauza'), true);
+    assert.equal(game.control('mnuPauza').caption, page.captions.get('mnuPauza'));
+    assert.notEqual(game.control('mnuPauza').caption, pause.caption);
+    assert.throws(() => game.reachable('Label9'), /no control Label9/);
+    game.delete();
+});

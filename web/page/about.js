@@ -3,11 +3,9 @@
 // Info tells, as where the system has no such tool, that it cannot be reached from a page.
 
 import { boxOf, logicalPixels, strokeOf } from './grid.js';
-import { isLetterOf, showCaption, splitCaption } from './mnemonics.js';
 import { pictureSize, showPicture } from './pictures.js';
 import { WindowFrame } from './window_frame.js';
-
-const css = ({ red, green, blue }) => `rgb(${red}, ${green}, ${blue})`;
+import { answerKeys, captionedButton, cssColour as css } from './window_parts.js';
 
 export class AboutWindow {
     // showNotice(notice): a notice over the page; onClosed: the window has gone.
@@ -69,20 +67,24 @@ export class AboutWindow {
             client.append(element);
         }
         this.buttons = design.buttons.map((row) => {
-            const button = document.createElement('button');
-            button.type = 'button';
-            button.className = 'about-button';
+            const button = captionedButton(row.caption, { className: 'about-button' });
             button.dataset.control = row.name;
-            showCaption(button, row.caption);
-            button.setAttribute('aria-label', splitCaption(row.caption).plain);
             this.parts.push({ element: button, box: boxOf(row), fontPixels: design.buttonFontPixels });
             client.append(button);
-            return { row, button };
+            return { row, button, caption: row.caption };
         });
-        const [ok, sysInfo] = this.buttons.map(({ button }) => button);
-        ok.addEventListener('click', () => this.close());
-        sysInfo.addEventListener('click', () => showNotice(systemInfoMissing));
-        this.frame.element.addEventListener('keydown', (event) => this.key(event));
+        // What each button does follows its role in the design, not its name or its place.
+        const press = {
+            Close: () => this.close(),
+            ShowSystemInfo: () => showNotice(systemInfoMissing),
+        };
+        for (const { row, button } of this.buttons)
+            button.addEventListener('click', press[row.role]);
+        answerKeys(this.frame.element, {
+            buttons: this.buttons,
+            escape: () => this.close(),
+            press: ({ button }) => button.click(),
+        });
         this.client = client;
     }
 
@@ -90,20 +92,9 @@ export class AboutWindow {
         return this.frame.element;
     }
 
-    key(event) {
-        if (event.ctrlKey || event.metaKey)
-            return;
-        if (event.key === 'Escape') {
-            event.preventDefault();
-            this.close();
-            return;
-        }
-        // A button's letter presses it, with Alt or, as in a Windows dialog, without.
-        const chosen = this.buttons.find(({ row }) => isLetterOf(row.caption, event.key));
-        if (chosen) {
-            event.preventDefault();
-            chosen.button.click();
-        }
+    // Whether the keyboard is in the window.
+    hasKeyboard() {
+        return this.element.contains(document.activeElement);
     }
 
     layout(grid) {

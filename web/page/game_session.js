@@ -2,6 +2,7 @@
 // behind it, its notices and its About window. The core is woken when its timers fall due.
 
 import { AboutWindow } from './about.js';
+import { pageForCore } from './core_interface.js';
 import { GameWindow } from './game_window.js';
 import { showNotice } from './notice.js';
 
@@ -25,34 +26,26 @@ export class GameSession {
         this.about = null;
         this.closing = false;
         this.closeRefused = false;
+        // The notices on the page, until each is answered.
+        this.notices = new Set();
+        // What the window draws from: the core's game, also once the run has let go of it.
+        let model = null;
         this.window = new GameWindow(design, {
             icon,
             closeLabel: pageTexts.closeBox,
+            model: {
+                control: (name) => model.control(name),
+                reachable: (name) => model.reachable(name),
+            },
             onClick: (name) => this.game.click(name),
             onMouseMove: (name) => this.game.mouseMove(name),
             onClose: () => this.requestClose(),
         });
+        this.game = new core.Game(pageForCore(this.window, this), clock, random);
+        model = this.game;
+        this.window.draw();
         desk.show(this.window);
-        this.game = new core.Game(this.pageFor(this.window), clock, random);
         this.game.load();
-    }
-
-    // What the core calls: the window's operations, and what only the page can do.
-    pageFor(window) {
-        return {
-            setCaption: (name, text) => window.setCaption(name, text),
-            setToolTip: (name, text) => window.setToolTip(name, text),
-            setVisible: (name, visible) => window.setVisible(name, visible),
-            setEnabled: (name, enabled) => window.setEnabled(name, enabled),
-            setLeft: (name, twips) => window.setLeft(name, twips),
-            setTop: (name, twips) => window.setTop(name, twips),
-            copyPicture: (from, to) => window.copyPicture(from, to),
-            showNotice: (notice, answer) => this.showNotice(notice, answer),
-            refuseClose: () => { this.closeRefused = true; },
-            endProgram: () => this.endProgram(),
-            showAbout: () => this.showAbout(),
-            scheduleTimers: (at) => this.wakeAt(at),
-        };
     }
 
     get running() {
@@ -61,10 +54,31 @@ export class GameSession {
 
     // A game started and not yet over: the page then asks before the tab goes.
     get playing() {
-        return this.running && !this.window.menus.item('mnuStart').enabled;
+        return this.running && this.game.gameOn();
     }
 
-    wakeAt(at) {
+    // The keys of the whole page go to the game window, which takes what is its own.
+    keyDown(event) {
+        this.window.keyDown(event, this.keyboard());
+    }
+
+    keyUp(event) {
+        this.window.keyUp(event, this.keyboard());
+    }
+
+    keyboard() {
+        return {
+            running: this.running,
+            noticeOpen: [...this.notices].some((dialog) => dialog.open),
+            aboutHasKeyboard: this.about?.hasKeyboard() ?? false,
+        };
+    }
+
+    refuseClose() {
+        this.closeRefused = true;
+    }
+
+    scheduleTimers(at) {
         clearTimeout(this.timeout);
         this.timeout = null;
         if (at === null || !this.running)
@@ -78,10 +92,19 @@ export class GameSession {
         }, delay);
     }
 
+    // Over the whole page, kept until it is answered.
+    openNotice(notice, answered) {
+        const dialog = showNotice(this.desk.element, notice, (button) => {
+            this.notices.delete(dialog);
+            answered(button);
+        });
+        this.notices.add(dialog);
+    }
+
     showNotice(notice, answer) {
-        this.window.menus.close();
+        this.window.closeMenus();
         const asksToClose = this.closing;
-        showNotice(this.desk.element, notice, (button) => {
+        this.openNotice(notice, (button) => {
             if (!this.running)
                 return;
             this.closeRefused = false;
@@ -111,7 +134,7 @@ export class GameSession {
             icon: this.icon,
             closeLabel: pageTexts.closeBox,
             systemInfoMissing: this.core.systemInfoMissingNotice(),
-            showNotice: (notice) => showNotice(this.desk.element, notice, () => {}),
+            showNotice: (notice) => this.openNotice(notice, () => {}),
             onClosed: () => {
                 this.about = null;
                 this.endIfAllGone();

@@ -61,49 +61,10 @@ async function start() {
     }
 }
 
-// The keys the game window takes from anywhere in the page, before the browser acts on them.
+// The keys of the whole page, before the browser acts on them, for the run on the page.
 function listenToKeys(currentSession) {
-    let loneAlt = false;
-    addEventListener('keydown', (event) => {
-        const session = currentSession();
-        loneAlt = event.key === 'Alt' && !event.repeat;
-        if (!session?.running)
-            return;
-        const window = session.window;
-        const noticeOpen = document.querySelector('dialog[open]') !== null;
-        if (event.ctrlKey && !event.altKey && !event.shiftKey && !event.metaKey) {
-            const item = window.menus.shortcutFor(event.key);
-            if (!item)
-                return;
-            // Taken from the browser (Ctrl+P would print) wherever the keyboard is, even behind a
-            // notice, but only the game window's own keyboard works them, as on the desktop.
-            event.preventDefault();
-            if (!noticeOpen && !session.about?.element.contains(document.activeElement)) {
-                window.menus.close();
-                window.click(item);
-            }
-            return;
-        }
-        if (noticeOpen)
-            return;
-        if (event.key === 'F10' && !event.ctrlKey && !event.altKey) {
-            event.preventDefault();
-            window.menus.toggleKeyboard();
-            return;
-        }
-        if (window.menus.active && window.menus.handleKey(event))
-            event.preventDefault();
-    }, true);
-    addEventListener('keyup', (event) => {
-        const session = currentSession();
-        if (event.key !== 'Alt' || !loneAlt)
-            return;
-        loneAlt = false;
-        event.preventDefault();
-        if (session?.running && !document.querySelector('dialog[open]')
-            && !session.about?.element.contains(document.activeElement))
-            session.window.menus.toggleKeyboard();
-    }, true);
+    addEventListener('keydown', (event) => currentSession()?.keyDown(event), true);
+    addEventListener('keyup', (event) => currentSession()?.keyUp(event), true);
 }
 
 // Once the first frame is up: the worker's copying of the whole site would otherwise stand in

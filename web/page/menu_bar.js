@@ -5,13 +5,13 @@ import { isLetterOf, showCaption, splitCaption } from './mnemonics.js';
 
 const separatorCaption = '-';
 
+// An item the game addresses is drawn as the window model has it; any other as designed.
 class MenuItem {
-    constructor(row, parent) {
+    constructor(row, parent, model) {
         this.row = row;
         this.parent = parent;
+        this.model = model;
         this.children = [];
-        this.enabled = row.enabled;
-        this.caption = row.caption;
         this.popup = null;
         this.element = document.createElement('div');
         this.element.dataset.menu = row.name;
@@ -33,8 +33,14 @@ class MenuItem {
             this.element.append(shortcut);
             this.element.setAttribute('aria-keyshortcuts', row.shortcut.replace('Ctrl', 'Control'));
         }
-        this.showCaption();
-        this.showEnabled();
+    }
+
+    get enabled() {
+        return this.row.control ? this.model.control(this.row.control).enabled : this.row.enabled;
+    }
+
+    get caption() {
+        return this.row.control ? this.model.control(this.row.control).caption : this.row.caption;
     }
 
     get separator() {
@@ -46,8 +52,10 @@ class MenuItem {
     }
 
     showCaption() {
-        showCaption(this.label, this.caption);
-        this.element.setAttribute('aria-label', splitCaption(this.caption).plain);
+        const { caption } = this;
+        showCaption(this.label, caption);
+        this.element.setAttribute('aria-label', splitCaption(caption).plain);
+        this.popup?.setAttribute('aria-label', splitCaption(caption).plain);
     }
 
     showEnabled() {
@@ -59,7 +67,6 @@ class MenuItem {
         this.popup = document.createElement('div');
         this.popup.className = 'menu';
         this.popup.setAttribute('role', 'menu');
-        this.popup.setAttribute('aria-label', splitCaption(this.caption).plain);
         this.popup.hidden = true;
         this.element.setAttribute('aria-haspopup', 'menu');
         this.element.setAttribute('aria-expanded', 'false');
@@ -70,8 +77,9 @@ class MenuItem {
 }
 
 export class MenuBar {
-    // onChoose(control): an item that stands for a game control was chosen.
-    constructor(rows, { onChoose }) {
+    // model: the core's control(name); onChoose(control): an item that stands for a game control
+    // was chosen.
+    constructor(rows, { model, onChoose }) {
         this.onChoose = onChoose;
         this.element = document.createElement('div');
         this.element.className = 'menu-bar';
@@ -82,7 +90,7 @@ export class MenuBar {
         this.open = [];
         for (const row of rows) {
             const parent = row.parent === null ? null : this.items.get(row.parent);
-            const item = new MenuItem(row, parent);
+            const item = new MenuItem(row, parent, model);
             this.items.set(row.name, item);
             if (parent) {
                 if (!parent.popup)
@@ -96,10 +104,21 @@ export class MenuBar {
         }
         for (const item of this.items.values())
             this.listen(item);
-        document.addEventListener('pointerdown', (event) => {
-            if (this.open.length > 0 && !this.element.contains(event.target))
+        // Listened to only while a menu is open, so that no run leaves one behind in the page.
+        this.pressOutside = (event) => {
+            if (!this.element.contains(event.target))
                 this.close();
-        });
+        };
+    }
+
+    // Every item as the model has it, the first time and whenever the page draws it anew.
+    draw() {
+        for (const item of this.items.values()) {
+            if (item.separator)
+                continue;
+            item.showCaption();
+            item.showEnabled();
+        }
     }
 
     listen(item) {
@@ -139,15 +158,13 @@ export class MenuBar {
         return found;
     }
 
-    setCaption(name, caption) {
-        const item = this.item(name);
-        item.caption = caption;
-        item.showCaption();
+    // The caption and the state are the model's: it has them already.
+    setCaption(name) {
+        this.item(name).showCaption();
     }
 
     setEnabled(name, enabled) {
         const item = this.item(name);
-        item.enabled = enabled;
         item.showEnabled();
         // A menu locked while open closes, as its items can no longer be reached.
         if (!enabled && this.open.includes(item))
@@ -162,15 +179,6 @@ export class MenuBar {
                 return item.row.control;
         }
         return null;
-    }
-
-    // The item and every menu above it enabled: only then can the player choose it.
-    reachable(name) {
-        for (let item = this.item(name); item; item = item.parent) {
-            if (!item.enabled)
-                return false;
-        }
-        return true;
     }
 
     get active() {
@@ -192,6 +200,7 @@ export class MenuBar {
             item.element.setAttribute('aria-expanded', 'false');
         }
         this.open = [];
+        document.removeEventListener('pointerdown', this.pressOutside);
         for (const item of this.items.values())
             item.element.classList.remove('highlighted');
         if (this.active)
@@ -214,6 +223,7 @@ export class MenuBar {
             }
         }
         this.open = path.filter((each) => each.popup);
+        document.addEventListener('pointerdown', this.pressOutside);
         for (const open of this.open) {
             open.popup.hidden = false;
             open.element.setAttribute('aria-expanded', 'true');
@@ -230,6 +240,8 @@ export class MenuBar {
     // The deepest open menu closes, and its item keeps the keyboard.
     collapseDeepest() {
         const closing = this.open.pop();
+        if (this.open.length === 0)
+            document.removeEventListener('pointerdown', this.pressOutside);
         closing.popup.hidden = true;
         closing.element.setAttribute('aria-expanded', 'false');
         this.highlight(closing);

@@ -2,7 +2,7 @@
 // Return (the focused button, the default at first), by Escape or by a button's letter. It waits
 // without blocking: the answer goes to the function the notice was shown with.
 
-import { isLetterOf, showCaption, splitCaption } from './mnemonics.js';
+import { answerKeys, captionedButton, titleBar } from './window_parts.js';
 
 // A lone carriage return is a line break in the game's texts.
 function lines(text) {
@@ -36,13 +36,7 @@ export function showNotice(host, notice, answered) {
     dialog.setAttribute('aria-labelledby', `${id}-title`);
     dialog.setAttribute('aria-describedby', `${id}-text`);
 
-    const titleBar = document.createElement('div');
-    titleBar.className = 'title-bar';
-    const title = document.createElement('h2');
-    title.id = `${id}-title`;
-    title.className = 'title';
-    title.textContent = notice.title;
-    titleBar.append(title);
+    const { bar } = titleBar({ id, caption: notice.title, heading: 'h2' });
 
     const body = document.createElement('div');
     body.className = 'notice-body';
@@ -61,16 +55,13 @@ export function showNotice(host, notice, answered) {
     const row = document.createElement('div');
     row.className = 'notice-buttons';
     const buttons = notice.buttons.map(({ answer, caption }) => {
-        const button = document.createElement('button');
-        button.type = 'button';
+        const button = captionedButton(caption);
         button.dataset.answer = answer;
-        showCaption(button, caption);
-        button.setAttribute('aria-label', splitCaption(caption).plain);
         button.addEventListener('click', () => close(answer));
         row.append(button);
         return { button, answer, caption };
     });
-    dialog.append(titleBar, body, row);
+    dialog.append(bar, body, row);
 
     let answer = null;
     const close = (chosen) => {
@@ -84,21 +75,12 @@ export function showNotice(host, notice, answered) {
         event.preventDefault();
         close(notice.escape);
     });
-    dialog.addEventListener('keydown', (event) => {
-        if (event.ctrlKey || event.metaKey)
-            return;
-        // Taken here rather than from the dialog's cancel, which an engine may refuse to hold
-        // open when Escape comes twice without a click between.
-        if (event.key === 'Escape') {
-            event.preventDefault();
-            close(notice.escape);
-            return;
-        }
-        const chosen = buttons.find(({ caption }) => isLetterOf(caption, event.key));
-        if (chosen) {
-            event.preventDefault();
-            close(chosen.answer);
-        }
+    // Escape is taken here as well as from the dialog's cancel, which an engine may refuse to
+    // hold open when Escape comes twice without a click between.
+    answerKeys(dialog, {
+        buttons,
+        escape: () => close(notice.escape),
+        press: (chosen) => close(chosen.answer),
     });
     dialog.addEventListener('close', () => {
         dialog.remove();

@@ -1,15 +1,16 @@
 // The game window's client area: the photograph, the labels, the pictures and the lines of the
-// design, stacked in its order, each kept in twips and drawn on the grid.
+// design, stacked in its order, drawn on the grid as the window model says they stand.
 
 import { boxOf, logicalPixels, strokeOf } from './grid.js';
 import { applyCursor, pictureSize, showPicture } from './pictures.js';
-
-const css = ({ red, green, blue }) => `rgb(${red}, ${green}, ${blue})`;
+import { cssColour as css } from './window_parts.js';
 
 export class Playfield {
-    // onPress(name, element): a control was pressed, to be clicked if released on it.
-    constructor(design, { onPress, onMouseMove }) {
+    // model: the core's control(name) and reachable(name); onPress(name, element): a control the
+    // player can reach was pressed, to be clicked if released on it.
+    constructor(design, { model, onPress, onMouseMove }) {
         this.design = design;
+        this.model = model;
         this.element = document.createElement('div');
         this.element.className = 'playfield';
         this.controls = new Map();
@@ -38,7 +39,6 @@ export class Playfield {
             const text = document.createElement('span');
             element.append(text);
             this.add(row.name, { kind: 'label', row, element, text, zIndex: zIndexOf(row.name) });
-            this.setCaption(row.name, row.caption ?? '');
             if (row.look.reportsMouseMoves)
                 element.addEventListener('pointermove', () => onMouseMove(row.name));
         }
@@ -64,21 +64,33 @@ export class Playfield {
         for (const row of [...design.labels, ...design.pictures]) {
             const control = this.controls.get(row.name);
             control.element.addEventListener('pointerdown', (event) => {
-                if (event.isPrimary && event.button === 0 && this.reachable(row.name))
+                if (event.isPrimary && event.button === 0 && model.reachable(row.name))
                     onPress(row.name, control.element, event);
             });
         }
     }
 
     add(name, control) {
-        control.left = control.row.left ?? 0;
-        control.top = control.row.top ?? 0;
-        control.visible = control.row.visible ?? true;
-        control.enabled = control.row.enabled ?? true;
         control.element.style.zIndex = String(control.zIndex);
-        control.element.hidden = !control.visible;
         this.controls.set(name, control);
         this.element.append(control.element);
+    }
+
+    // Every control as the model has it, the first time and whenever the page draws it anew.
+    draw() {
+        for (const [name, control] of this.controls) {
+            if (control.kind === 'line')
+                continue;
+            const state = this.model.control(name);
+            this.setVisible(name, state.visible);
+            this.setEnabled(name, state.enabled);
+            if (control.kind === 'label')
+                this.setCaption(name, state.caption);
+            if (state.toolTip !== '')
+                this.setToolTip(name, state.toolTip);
+            if (state.picture !== null)
+                this.copyPicture(state.picture, name);
+        }
     }
 
     has(name) {
@@ -92,12 +104,6 @@ export class Playfield {
         return found;
     }
 
-    // Shown and enabled: only then does a control take the player's clicks.
-    reachable(name) {
-        const control = this.control(name);
-        return control.visible && control.enabled;
-    }
-
     setCaption(name, text) {
         this.control(name).text.textContent = text;
     }
@@ -107,25 +113,20 @@ export class Playfield {
     }
 
     setVisible(name, visible) {
-        const control = this.control(name);
-        control.visible = visible;
-        control.element.hidden = !visible;
+        this.control(name).element.hidden = !visible;
     }
 
     setEnabled(name, enabled) {
-        const control = this.control(name);
-        control.enabled = enabled;
-        control.element.classList.toggle('disabled', !enabled);
+        this.control(name).element.classList.toggle('disabled', !enabled);
     }
 
-    setLeft(name, twips) {
-        this.control(name).left = twips;
-        this.placeControl(this.control(name));
+    // The place is the model's: it has it already.
+    setLeft(name) {
+        this.placeControl(name, this.control(name));
     }
 
-    setTop(name, twips) {
-        this.control(name).top = twips;
-        this.placeControl(this.control(name));
+    setTop(name) {
+        this.placeControl(name, this.control(name));
     }
 
     copyPicture(from, to) {
@@ -148,7 +149,7 @@ export class Playfield {
         });
         const photograph = pictureSize(this.design.look.background);
         grid.place(this.background, { left: 0, top: 0, ...photograph });
-        for (const control of this.controls.values()) {
+        for (const [name, control] of this.controls) {
             if (control.kind === 'label') {
                 control.element.style.fontSize = `${grid.fontCss(control.row.look.fontPixels)}px`;
                 // The text starts a pixel inside the frame, beside and below it, as on a classic
@@ -157,11 +158,11 @@ export class Playfield {
                 control.element.style.borderWidth = `${frame}px`;
                 control.element.style.padding = `${frame}px ${frame}px 0`;
             }
-            this.placeControl(control);
+            this.placeControl(name, control);
         }
     }
 
-    placeControl(control) {
+    placeControl(name, control) {
         if (!this.grid)
             return;
         if (control.kind === 'line') {
@@ -169,7 +170,8 @@ export class Playfield {
             this.grid.place(control.element, strokeOf(control.row, width));
             return;
         }
-        const box = boxOf({ ...control.row, left: control.left, top: control.top });
+        const { left, top } = this.model.control(name);
+        const box = boxOf({ ...control.row, left, top });
         this.grid.place(control.element, box);
         if (control.kind === 'picture')
             this.placePicture(control);

@@ -1,6 +1,8 @@
 // A window of the page: a frame, a title bar with the window's caption and its close box, and the
 // client area, every part of it on whole device pixels. The title bar moves the window.
 
+import { titleBar } from './window_parts.js';
+
 // The frame's parts, in logical pixels.
 export const frame = { border: 1, padding: 2, titleBar: 18 };
 
@@ -13,25 +15,20 @@ export class WindowFrame {
         this.element = document.createElement('section');
         this.element.className = `window ${className}`;
         this.element.setAttribute('aria-labelledby', `${id}-title`);
-        this.titleBar = document.createElement('div');
-        this.titleBar.className = 'title-bar';
+        this.titleBar = titleBar({ id, caption, heading: 'h1' }).bar;
         if (icon) {
             this.icon = document.createElement('img');
             this.icon.className = 'title-icon';
             this.icon.alt = '';
-            this.titleBar.append(this.icon);
+            this.titleBar.prepend(this.icon);
         }
-        const title = document.createElement('h1');
-        title.className = 'title';
-        title.id = `${id}-title`;
-        title.textContent = caption;
         this.closeBox = document.createElement('button');
         this.closeBox.type = 'button';
         this.closeBox.className = 'close-box';
         this.closeBox.setAttribute('aria-label', closeLabel);
         this.closeBox.tabIndex = -1;
         this.closeBox.addEventListener('click', onClose);
-        this.titleBar.append(title, this.closeBox);
+        this.titleBar.append(this.closeBox);
         this.body = document.createElement('div');
         this.body.className = 'window-body';
         this.element.append(this.titleBar, this.body);

@@ -46,7 +46,7 @@ async function build() {
     // The picture file each shown picture control shows, for the test to read its pixels against.
     const pictures = {};
     for (const [name, control] of session.window.playfield.controls)
-        if (control.kind === 'picture' && control.visible)
+        if (control.kind === 'picture' && session.game.control(name).visible)
             pictures[name] = control.picture;
     return { pictures };
 }

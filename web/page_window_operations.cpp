@@ -1,11 +1,10 @@
 // The page's window operations, the timers' rules on the page's clock, and the notices' answers.
 
-#include "web_window.h"
+#include "page_window_operations.h"
 
 #include "design_objects.h"
 #include "js_error.h"
 #include "names.h"
-#include "window_design.h"
 
 #include <iterator>
 #include <utility>
@@ -19,7 +18,7 @@ using game::Timer;
 namespace {
 
 struct PendingNotice {
-    WebWindow* owner;
+    PageWindowOperations* owner;
     game::NoticeKind kind;
     game::NoticeAnswered answered;
 };
@@ -34,60 +33,39 @@ std::map<int, PendingNotice>& pendingNotices()
 
 int nextNoticeId = 1;
 
-template <typename Map> auto stateOf(const Map& map, Control control)
-{
-    const auto found = map.find(control);
-    if (found == map.end())
-        throwJs("Error", std::string("the design has no such state for ") + game::name(control));
-    return found->second;
-}
-
 } // namespace
 
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the page, then its clock
-WebWindow::WebWindow(const val& page, const val& clock)
-    : page_(page), clock_(clock), timers_(moment())
-{
-    for (const game::LabelDesign& row : game::design::labels()) {
-        visible_[row.name] = row.visible;
-        lefts_[row.name] = row.left;
-    }
-    for (const game::PictureDesign& row : game::design::pictures()) {
-        visible_[row.name] = row.visible;
-        enabled_[row.name] = row.enabled;
-        lefts_[row.name] = row.left;
-    }
-    for (const game::MenuDesign& row : game::design::menus())
-        if (row.control)
-            enabled_[*row.control] = row.enabled;
-}
+PageWindowOperations::PageWindowOperations(const val& page, const val& clock)
+    : page_(page), clock_(clock), timers_(now())
+{}
 
-WebWindow::~WebWindow()
+PageWindowOperations::~PageWindowOperations()
 {
     auto& pending = pendingNotices();
     for (auto it = pending.begin(); it != pending.end();)
         it = it->second.owner == this ? pending.erase(it) : std::next(it);
 }
 
-double WebWindow::moment() const { return clock_.call<double>("now"); }
+double PageWindowOperations::now() const { return clock_.call<double>("now"); }
 
-void WebWindow::runTimers()
+void PageWindowOperations::runTimers()
 {
-    const double now = moment();
-    while (const auto tick = timers_.takeDue(now, game::MissedTicks::SkipToNow))
+    const double until = now();
+    while (const auto tick = timers_.takeDue(until, game::MissedTicks::SkipToNow))
         if (events_)
             events_->timer(tick->timer);
 }
 
-std::optional<double> WebWindow::nextTick() const { return timers_.nextTick(); }
+std::optional<double> PageWindowOperations::nextTick() const { return timers_.nextTick(); }
 
-void WebWindow::settle()
+void PageWindowOperations::scheduleTimers()
 {
     const auto next = nextTick();
     page_.call<void>("scheduleTimers", next ? val(*next) : val::null());
 }
 
-val WebWindow::timerState(Timer timer) const
+val PageWindowOperations::timerState(Timer timer) const
 {
     const auto due = timers_.due(timer);
     val result = val::object();
@@ -97,63 +75,68 @@ val WebWindow::timerState(Timer timer) const
     return result;
 }
 
-void WebWindow::setCaption(Control control, const std::string& text)
+void PageWindowOperations::setCaption(Control control, const std::string& text)
 {
+    model_.setCaption(control, text);
     page_.call<void>("setCaption", std::string(game::name(control)), text);
 }
 
-void WebWindow::setToolTip(Control control, const std::string& text)
+void PageWindowOperations::setToolTip(Control control, const std::string& text)
 {
+    model_.setToolTip(control, text);
     page_.call<void>("setToolTip", std::string(game::name(control)), text);
 }
 
-void WebWindow::setVisible(Control control, bool visible)
+void PageWindowOperations::setVisible(Control control, bool visible)
 {
-    visible_[control] = visible;
+    model_.setVisible(control, visible);
     page_.call<void>("setVisible", std::string(game::name(control)), visible);
 }
 
-bool WebWindow::isVisible(Control control) const { return stateOf(visible_, control); }
+bool PageWindowOperations::isVisible(Control control) const { return model_.isVisible(control); }
 
-void WebWindow::setEnabled(Control control, bool enabled)
+void PageWindowOperations::setEnabled(Control control, bool enabled)
 {
-    enabled_[control] = enabled;
+    model_.setEnabled(control, enabled);
     page_.call<void>("setEnabled", std::string(game::name(control)), enabled);
 }
 
-bool WebWindow::isEnabled(Control control) const { return stateOf(enabled_, control); }
+bool PageWindowOperations::isEnabled(Control control) const { return model_.isEnabled(control); }
 
-void WebWindow::setLeft(Control control, int twips)
+void PageWindowOperations::setLeft(Control control, int twips)
 {
-    lefts_[control] = twips;
+    model_.setLeft(control, twips);
     page_.call<void>("setLeft", std::string(game::name(control)), twips);
 }
 
-void WebWindow::setTop(Control control, int twips)
+void PageWindowOperations::setTop(Control control, int twips)
 {
+    model_.setTop(control, twips);
     page_.call<void>("setTop", std::string(game::name(control)), twips);
 }
 
-int WebWindow::left(Control control) const { return stateOf(lefts_, control); }
+int PageWindowOperations::left(Control control) const { return model_.left(control); }
 
-void WebWindow::copyPicture(Control from, Control to)
+void PageWindowOperations::copyPicture(Control from, Control to)
 {
+    model_.copyPicture(from, to);
     page_.call<void>("copyPicture", std::string(game::name(from)), std::string(game::name(to)));
 }
 
-void WebWindow::setTimerEnabled(Timer timer, bool enabled)
+void PageWindowOperations::setTimerEnabled(Timer timer, bool enabled)
 {
-    timers_.setEnabled(timer, enabled, moment());
+    timers_.setEnabled(timer, enabled, now());
 }
 
-bool WebWindow::isTimerEnabled(Timer timer) const { return timers_.isEnabled(timer); }
+bool PageWindowOperations::isTimerEnabled(Timer timer) const { return timers_.isEnabled(timer); }
 
-void WebWindow::setTimerInterval(Timer timer, int milliseconds)
+void PageWindowOperations::setTimerInterval(Timer timer, int milliseconds)
 {
-    timers_.setInterval(timer, milliseconds, moment());
+    timers_.setInterval(timer, milliseconds, now());
 }
 
-void WebWindow::showNotice(const game::Notice& notice, const game::NoticeAnswered& answered)
+void PageWindowOperations::showNotice(const game::Notice& notice,
+                                      const game::NoticeAnswered& answered)
 {
     const int id = nextNoticeId++;
     pendingNotices()[id] = PendingNotice{this, notice.kind, answered};
@@ -162,7 +145,7 @@ void WebWindow::showNotice(const game::Notice& notice, const game::NoticeAnswere
     page_.call<void>("showNotice", shown, answer);
 }
 
-void WebWindow::answerNotice(int id, const std::string& button)
+void PageWindowOperations::answerNotice(int id, const std::string& button)
 {
     auto& pending = pendingNotices();
     const auto found = pending.find(id);
@@ -175,13 +158,13 @@ void WebWindow::answerNotice(int id, const std::string& button)
     pending.erase(found);
     if (notice.answered)
         notice.answered(*chosen);
-    notice.owner->settle();
+    notice.owner->scheduleTimers();
 }
 
-void WebWindow::refuseClose() { page_.call<void>("refuseClose"); }
+void PageWindowOperations::refuseClose() { page_.call<void>("refuseClose"); }
 
-void WebWindow::endProgram() { page_.call<void>("endProgram"); }
+void PageWindowOperations::endProgram() { page_.call<void>("endProgram"); }
 
-void WebWindow::showAbout() { page_.call<void>("showAbout"); }
+void PageWindowOperations::showAbout() { page_.call<void>("showAbout"); }
 
 } // namespace web

@@ -1,14 +1,15 @@
-// The game window over a page's JS object, keeping what the game reads back, timers and notices.
+// The game window over a page's JS object: the window model keeps what the game reads back and
+// the page draws, and the core keeps the timers and the notices waiting for their answers.
 #pragma once
 
 #include "controls.h"
 #include "timer_schedule.h"
 #include "window_events.h"
+#include "window_model.h"
 #include "window_operations.h"
 
 #include <emscripten/val.h>
 
-#include <map>
 #include <optional>
 #include <string>
 
@@ -19,15 +20,17 @@ namespace web {
 // every call into the core it is told that moment through scheduleTimers(at), on the page
 // clock's now() in milliseconds, or null when no timer counts, and it answers with runTimers()
 // once that moment has come.
-class WebWindow final : public game::WindowOperations {
+class PageWindowOperations final : public game::WindowOperations {
 public:
     // page: the window's operations; clock: now() for the timers.
-    WebWindow(const emscripten::val& page, const emscripten::val& clock);
-    ~WebWindow() override;
-    WebWindow(const WebWindow&) = delete;
-    WebWindow& operator=(const WebWindow&) = delete;
+    PageWindowOperations(const emscripten::val& page, const emscripten::val& clock);
+    ~PageWindowOperations() override;
+    PageWindowOperations(const PageWindowOperations&) = delete;
+    PageWindowOperations& operator=(const PageWindowOperations&) = delete;
 
     void setEvents(game::WindowEvents& events) { events_ = &events; }
+    // What the page draws, and asks before a click counts.
+    const game::WindowModel& model() const { return model_; }
 
     // Every tick due by the clock's now, in the order they fall due, each keeping its timer's
     // cadence. A timer that missed whole intervals (a page asleep in a background tab) ticks once
@@ -35,7 +38,7 @@ public:
     void runTimers();
     std::optional<double> nextTick() const;
     // Tells the page when to call runTimers next; after every call into the core.
-    void settle();
+    void scheduleTimers();
     // For the page's tools and the tests: {enabled, interval, due}, due null while not counting.
     emscripten::val timerState(game::Timer timer) const;
 
@@ -63,14 +66,12 @@ public:
 private:
     // Now on the page's clock: a new interval set inside a tick that came late counts from when
     // it was set, as the rule says.
-    double moment() const;
+    double now() const;
 
     emscripten::val page_;
     emscripten::val clock_;
     game::WindowEvents* events_ = nullptr;
-    std::map<game::Control, bool> visible_;
-    std::map<game::Control, bool> enabled_;
-    std::map<game::Control, int> lefts_;
+    game::WindowModel model_;
     game::TimerSchedule timers_;
 };
 
