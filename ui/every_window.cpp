@@ -207,8 +207,15 @@ void openOver(QWidget& window, const QWidget& over)
     window.setScreen(screen);
     // Qt makes a window on the screen that its place lies on, and a window the program has not
     // placed lies at the first screen's corner: it is placed over the window below until it is
-    // made, and then, its size known, placed where a dialog goes.
-    window.move(below.frameGeometry().center() - window.rect().center());
+    // made, and then, its size known, placed where Qt places a dialog. A Wayland window does
+    // not know where it stands (the desktop places it), and what it takes for its place may lie
+    // on another screen: the window is then placed on its screen, and left there.
+    const QPoint middle = below.frameGeometry().center();
+    if (!screen->geometry().contains(middle)) {
+        window.move(screen->geometry().center() - window.rect().center());
+        return;
+    }
+    window.move(middle - window.rect().center());
     new PlacedWhenShown(window);
 }
 
