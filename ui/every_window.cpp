@@ -56,23 +56,25 @@ void remakeAtTheirScreensScale()
         return;
     QList<QWidget*> stale;
     QWidget* active = nullptr;
+    bool activeStale = false;
     const auto windows = QApplication::topLevelWidgets();
     for (QWidget* window : windows) {
-        QWindow* handle = window->windowHandle();
+        const QWindow* handle = window->windowHandle();
         if (!isTopLevelWindow(window) || !window->isVisible() || !handle || !handle->screen())
             continue;
-        if (window->isActiveWindow())
+        const bool atOldScale =
+            !qFuzzyCompare(handle->devicePixelRatio(), handle->screen()->devicePixelRatio());
+        if (window->isActiveWindow()) {
             active = window;
-        else if (!qFuzzyCompare(handle->devicePixelRatio(), handle->screen()->devicePixelRatio()))
+            activeStale = atOldScale;
+        } else if (atOldScale) {
             stale.append(window);
+        }
     }
-    if (active
-        && (!stale.isEmpty()
-            || !qFuzzyCompare(active->windowHandle()->devicePixelRatio(),
-                              active->windowHandle()->screen()->devicePixelRatio())))
-        stale.append(active);
     for (QWidget* window : std::as_const(stale))
-        remake(*window, window == active);
+        remake(*window, false);
+    if (active && (activeStale || !stale.isEmpty()))
+        remake(*active, true);
 }
 
 // Whether a window lies behind the open notice, if any: the notice's own menus and tooltips
