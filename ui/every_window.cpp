@@ -31,27 +31,50 @@ bool isTopLevelWindow(const QObject* object)
     return widget->isWindow() && type != Qt::Popup && type != Qt::ToolTip;
 }
 
+// A window made anew is shown where the desktop puts new windows: in front, and given the
+// keyboard if asked.
+void remake(QWidget& window, bool active)
+{
+    window.hide();
+    window.windowHandle()->destroy();
+    window.show();
+    if (active)
+        window.activateWindow();
+}
+
 // Qt 6.4's Wayland windows keep the scale of the output they first entered: when that output's
 // scale changes, such a window goes on filling its buffers at the old scale while its widgets
 // measure themselves at the new one, and the desktop stretches what it gets. A window made anew
-// takes its output's scale. An open notice cannot be hidden without being answered: until it
-// is, every window keeps its old scale, whole and stretched.
+// takes its output's scale. The window that had the keyboard is made last, and made again even
+// at its right scale when others are, so that it is in front of them with the keyboard as
+// before; another order leaves it behind a window made after it, which has the keyboard then.
+// An open notice cannot be hidden without being answered: until it is, every window keeps its
+// old scale, whole and stretched.
 void remakeAtTheirScreensScale()
 {
     if (QApplication::activeModalWidget())
         return;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        QWindow* handle = window->windowHandle();
-        if (!isTopLevelWindow(window) || !window->isVisible() || !handle || !handle->screen()
-            || qFuzzyCompare(handle->devicePixelRatio(), handle->screen()->devicePixelRatio()))
+    QList<QWidget*> stale;
+    QWidget* active = nullptr;
+    bool activeStale = false;
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows) {
+        const QWindow* handle = window->windowHandle();
+        if (!isTopLevelWindow(window) || !window->isVisible() || !handle || !handle->screen())
             continue;
-        const bool active = window->isActiveWindow();
-        window->hide();
-        handle->destroy();
-        window->show();
-        if (active)
-            window->activateWindow();
+        const bool atOldScale =
+            !qFuzzyCompare(handle->devicePixelRatio(), handle->screen()->devicePixelRatio());
+        if (window->isActiveWindow()) {
+            active = window;
+            activeStale = atOldScale;
+        } else if (atOldScale) {
+            stale.append(window);
+        }
     }
+    for (QWidget* window : std::as_const(stale))
+        remake(*window, false);
+    if (active && (activeStale || !stale.isEmpty()))
+        remake(*active, true);
 }
 
 // Whether a window lies behind the open notice, if any: the notice's own menus and tooltips
@@ -152,9 +175,65 @@ private:
 #endif
 };
 
+// Once shown, the window is placed where Qt places a dialog it has not been told the place of.
+class PlacedWhenShown : public QObject {
+    Q_OBJECT
+
+public:
+    explicit PlacedWhenShown(QWidget& window) : QObject(&window)
+    {
+        window.installEventFilter(this);
+    }
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            static_cast<QWidget*>(watched)->setAttribute(Qt::WA_Moved, false);
+            deleteLater();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace
 
 void watchEveryWindow() { new EveryWindow(qApp); }
+
+void openOver(QWidget& window, const QWidget& over)
+{
+    const QWidget& below = *over.window();
+    QScreen* screen = below.screen();
+    if (!screen || window.isVisible())
+        return;
+    window.setScreen(screen);
+    // Qt makes a window on the screen that its place lies on, and a window the program has not
+    // placed lies at the first screen's corner: it is placed over the window below until it is
+    // made, and then, its size known, placed where Qt places a dialog. A Wayland window does
+    // not know where it stands (the desktop places it), and what it takes for its place may lie
+    // on another screen: the window is then placed on its screen, and left there.
+    const QPoint middle = below.frameGeometry().center();
+    if (!screen->geometry().contains(middle)) {
+        window.move(screen->geometry().center() - window.rect().center());
+        return;
+    }
+    window.move(middle - window.rect().center());
+    new PlacedWhenShown(window);
+}
+
+void bringToFront(QWidget& window)
+{
+    window.raise();
+    window.activateWindow();
+    if (QGuiApplication::platformName() != QLatin1String("wayland"))
+        return;
+    // A desktop that grants the request does so at its next answer, well within this.
+    constexpr int answered = 500;
+    QTimer::singleShot(answered, &window, [&window] {
+        if (window.isVisible() && !window.isActiveWindow() && !QApplication::activeModalWidget())
+            remake(window, true);
+    });
+}
 
 } // namespace ui
 

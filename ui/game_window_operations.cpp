@@ -2,6 +2,7 @@
 
 #include "about_dialog.h"
 #include "caption_label.h"
+#include "every_window.h"
 #include "game_timer.h"
 #include "game_window.h"
 #include "notice_box.h"
@@ -157,10 +158,10 @@ void GameWindowOperations::showAbout()
 {
     if (!about_) {
         about_ = new AboutDialog(registry_, files_);
+        openOver(*about_, window_);
         about_->show();
     }
-    about_->raise();
-    about_->activateWindow();
+    bringToFront(*about_);
 }
 
 } // namespace ui

@@ -1,5 +1,6 @@
 #include "notice_box.h"
 
+#include "every_window.h"
 #include "notices.h"
 
 #include <QAbstractButton>
@@ -48,6 +49,8 @@ game::NoticeButton showNotice(QWidget* owner, const game::Notice& notice,
                               const std::function<void()>& answered)
 {
     QMessageBox box(owner);
+    if (owner)
+        openOver(box, *owner);
     box.setWindowTitle(QString::fromStdString(notice.title));
     box.setTextFormat(Qt::PlainText);
     box.setText(displayed(notice.text));

@@ -665,6 +665,69 @@ class OnWayland(unittest.TestCase):
                 fail(f"the box {(left, top, right, bottom)} of something that moves is "
                      f"{100 * dark // len(area)} % dark")
 
+    def sway_focused(self):
+        """The name of the window that sway gives the keyboard to, and the program's windows
+        from the bottom up as sway stacks them."""
+        found = {}
+
+        def walk(node):
+            if node.get("focused"):
+                found["focused"] = node.get("name")
+            if node.get("pid") == self.game.pid:
+                found.setdefault("stack", []).append(node.get("name"))
+            for child in node.get("nodes", []) + node.get("floating_nodes", []):
+                walk(child)
+        walk(self.screen.swaymsg("-t", "get_tree"))
+        return found.get("focused"), found.get("stack", [])
+
+    def assertAboutInFront(self, when):
+        """sway gives About the keyboard and stacks it on top, and its orange title shows."""
+        in_front = wait_for(lambda: (lambda focused, stack: focused == "About Bafík"
+                                     and stack[-1:] == ["About Bafík"])(*self.sway_focused()),
+                            timeout=20)
+        focused, stack = self.sway_focused()
+        self.assertSeen(in_front, f"{when} sway gives the keyboard to {focused!r} and stacks "
+                        f"{stack}", f"about {when}")
+        self.assertSeen(wait_for(lambda: self.standing(orange_title, 0.5), timeout=20),
+                        f"{when} About's title is not on the screen", f"about title {when}")
+        self.wait_for_keyboard(f"About {when}", newest=True)
+
+    def test_about_stays_in_front_with_the_keyboard_through_changes_of_scale(self):
+        """About open and active while the output's scale goes from 1 to 2 and back, four times
+        in a row: after each change About stands in front of the game window (its orange title
+        on the screen), sway gives it the keyboard; chosen again after a click on the game
+        window, it comes to the front with the keyboard; and Escape closes it."""
+        if DESKTOP != "sway":
+            self.skipTest(f"{DESKTOP} is not asked to change its scale here")
+        screen, game = self.start()
+        self.open_menu(lambda: screen.click(self.origin[0] + 62, self.origin[1] + 9))
+        screen.keys("a")
+        self.assertTrue(wait_for(lambda: nodes_named(game, "dialog", "About Bafík")),
+                        "About did not open")
+        self.wait_for_keyboard("About", newest=True)
+        for cycle in range(4):
+            for scale in (2, 1):
+                when = f"the scale {scale} in cycle {cycle + 1}"
+                told = len(incoming(game, "scale"))
+                screen.set_scale(scale)
+                self.assertTrue(wait_for(lambda: len(incoming(game, "scale")) > told, timeout=20),
+                                f"sway did not tell the program {when}")
+                self.wait_for_frames(f"at {when}")
+                self.assertAlive(when)
+                self.assertAboutInFront(f"at {when}")
+        window = wait_for(self.sway_window)["rect"]
+        # The photograph's corner, clear of About in the window's middle.
+        screen.click(window["x"] + 30, window["y"] + window["height"] - 30)
+        self.assertTrue(wait_for(lambda: self.sway_focused()[0] == "Bafík", timeout=20),
+                        "a click on the game window did not give it the keyboard")
+        self.open_menu(lambda: screen.click(window["x"] + 62, window["y"] + 9))
+        screen.keys("a")
+        self.assertAboutInFront("chosen again")
+        screen.keys("Escape")
+        self.assertSeen(wait_for(lambda: not nodes_named(game, "dialog", "About Bafík"),
+                                 timeout=20), "Escape did not close About", "about-escape")
+        self.assertAlive("About closed")
+
     def test_after_each_scale_change_the_window_looks_as_a_fresh_start_at_that_scale(self):
         screen, game = self.start()
         if not screen.set_scale:

@@ -2,7 +2,8 @@
 // asked by the desktop to fill the screen it stays in its normal state at its fixed size (a
 // maximise taken back before any frame, a full screen left once the desktop has shown one); moved
 // to a screen of another scale it shows what it shows when it starts there, About's pictures in
-// their drawings for that scale; and while a notice is open, a click that gives the game window
+// their drawings for that scale; About and a notice are made on the screen of the game window
+// they open over, at its scale; and while a notice is open, a click that gives the game window
 // the keyboard hands it back to the notice.
 #include "notice_answer.h"
 #include "on_screen.h"
@@ -11,6 +12,7 @@
 #include "system_platform.h"
 #include "about_dialog.h"
 #include "every_window.h"
+#include "game_assembly.h"
 #include "game_window.h"
 #include "notice_box.h"
 #include "pictures.h"
@@ -19,6 +21,7 @@
 #include <QCursor>
 #include <QDir>
 #include <QLabel>
+#include <QPlatformSurfaceEvent>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
@@ -70,6 +73,30 @@ private:
     Qt::WindowState state_;
 };
 
+// The screen each window was on when its desktop window was made: a Wayland desktop places a
+// window by its first frame, drawn at that screen's scale.
+class ScreensWhenMade : public QObject {
+    Q_OBJECT
+
+public:
+    ScreensWhenMade() { qApp->installEventFilter(this); }
+    Q_DISABLE_COPY_MOVE(ScreensWhenMade)
+    ~ScreensWhenMade() override { qApp->removeEventFilter(this); }
+
+    QHash<const QWindow*, const QScreen*> made;
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::PlatformSurface
+            && static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType()
+                == QPlatformSurfaceEvent::SurfaceCreated)
+            if (const auto* window = qobject_cast<const QWindow*>(watched))
+                made.insert(window, window->screen());
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace
 
 class EveryWindow : public QObject {
@@ -85,6 +112,7 @@ private slots:
     void aMovedWindowLooksAsIfItStartedThere();
     void aboutMovedShowsEachPictureInTheDrawingForItsNewScale_data();
     void aboutMovedShowsEachPictureInTheDrawingForItsNewScale();
+    void aboutAndNoticesAreMadeOnTheScreenOfTheGameWindow();
     void theKeyboardStaysWithAnOpenNotice();
 #ifndef Q_OS_WIN
     void keysTypedBehindANoticeGoToIt();
@@ -288,6 +316,35 @@ void EveryWindow::aboutMovedShowsEachPictureInTheDrawingForItsNewScale()
                                 .arg(compared)
                                 .arg(QString::fromUtf8(name), file + drawing)));
     }
+}
+
+// The game window moved to the sharper screen; About and a notice opened there.
+void EveryWindow::aboutAndNoticesAreMadeOnTheScreenOfTheGameWindow()
+{
+    const QScreen* sharp = screenNamed("sharp");
+    app::GameAssembly assembly;
+    assembly.start();
+    QVERIFY(QTest::qWaitForWindowExposed(&assembly.window()));
+    moveOnto(assembly.window(), *sharp);
+    ScreensWhenMade screens;
+
+    assembly.operations().showAbout();
+    const QWidget* about = nullptr;
+    QTRY_VERIFY((about = QApplication::activeWindow()) && about != &assembly.window());
+    QCOMPARE(screens.made.value(about->windowHandle()), sharp);
+
+    const QScreen* noticeMadeOn = nullptr;
+    QRect noticePlace;
+    whenNoticeOpens(this, [&](QMessageBox* box) {
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+        noticeMadeOn = screens.made.value(box->windowHandle());
+        noticePlace = box->frameGeometry();
+        box->done(QMessageBox::Ok);
+    });
+    ui::showNotice(&assembly.window(), {"Prehral si", "Koniec hry", game::NoticeKind::Plain});
+    QCOMPARE(noticeMadeOn, sharp);
+    // Whole over the game window.
+    QVERIFY(assembly.window().frameGeometry().contains(noticePlace));
 }
 
 // The desktop gives the keyboard to the window clicked behind the notice.

@@ -1,6 +1,7 @@
 // At every scale a desktop offers (run with QT_SCALE_FACTOR at 1, 1.1, 1.25, 1.5, 1.75 and 2),
 // the playfield is clean where it counts, on the screen itself: every framed label shows its
-// whole frame, and where a drifting cloud has been the photograph shows again, streak-free.
+// whole frame, the clock's and the date's texts of every locale stand whole inside theirs, and
+// where a drifting cloud has been the photograph shows again, streak-free.
 #include "on_screen.h"
 
 #include "controls.h"
@@ -9,10 +10,16 @@
 #include "pictures.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QTest>
 #include <QWindow>
 
+#include <QtMath>
+
+#include <algorithm>
+#include <initializer_list>
 #include <memory>
+#include <tuple>
 #include <string>
 
 using game::Control;
@@ -24,6 +31,8 @@ private slots:
     void initTestCase();
     void framesAreWhole_data();
     void framesAreWhole();
+    void clockTextsStandWholeInTheirFrames_data();
+    void clockTextsStandWholeInTheirFrames();
     void aDriftingCloudLeavesNoTrail_data();
     void aDriftingCloudLeavesNoTrail();
     void changesLeaveWhatAWholeRepaintShows();
@@ -105,6 +114,82 @@ void Scales::framesAreWhole()
     QVERIFY2(anyOf(box.bottom() - 1, box.bottom() + 1, rowIsFrame), "bottom edge");
     QVERIFY2(anyOf(box.left() - 1, box.left() + 1, columnIsFrame), "left edge");
     QVERIFY2(anyOf(box.right() - 1, box.right() + 1, columnIsFrame), "right edge");
+}
+
+void Scales::clockTextsStandWholeInTheirFrames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    // What the C library's and Windows' formats of these locales give (de_DE's are sk_SK's).
+    const std::initializer_list<std::tuple<const char*, const char*, const char*>> rows{
+        {"sk_SK time", "Label3", "20:36:19"},
+        {"sk_SK date", "Label4", "03.01.2027"},
+        {"en_US time", "Label3", "08:36:19 PM"},
+        {"en_US date", "Label4", "01/03/2027"},
+        {"en-US time on Windows", "Label3", "12:34:52 PM"},
+        {"en-US date on Windows", "Label4", "12/30/2027"},
+        {"ja_JP time", "Label3", "20時36分19秒"},
+        {"ja_JP date", "Label4", "2027年01月03日"},
+        {"ar_EG time", "Label3", "CEST 08:36:19 م"},
+        {"ar_EG date", "Label4", "03 ينا, 2027"},
+    };
+    for (const auto& [row, name, text] : rows)
+        QTest::newRow(row) << name << QString::fromUtf8(text);
+}
+
+// Where the label's font sets the text wider than the room inside the frame, it is set smaller,
+// but no more than it must: what shows is no narrower than the whole text or the room, and
+// stays clear of the frame on both sides, where a text cut short would end.
+void Scales::clockTextsStandWholeInTheirFrames()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    clearTheSky();
+    auto* label = window_->centralWidget()->findChild<QLabel*>(name);
+    QVERIFY(label);
+    const Control control = name == QLatin1String("Label3") ? Control::Label3 : Control::Label4;
+    operations_->setCaption(control, "");
+    const QImage empty = on_screen::screenOf(window_);
+    operations_->setCaption(control, text.toStdString());
+    const QImage shown = on_screen::screenOf(window_);
+    const qreal ratio = window_->devicePixelRatioF();
+    const QRect box = screenBox(label).toRect();
+    // The frame's line, as thick as the scale makes a pixel, and a pixel clear of it.
+    const int frame = std::max(1, qRound(ratio)) + 1;
+    const QRect inner = box.adjusted(frame, frame, -frame, -frame);
+    int left = box.right();
+    int right = box.left();
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            if (shown.pixel(x, y) != empty.pixel(x, y)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    QVERIFY2(left <= right, "no text in the label");
+
+    // The text at the label's own size, as wide as it likes.
+    QImage free(box.size() * 3, QImage::Format_ARGB32_Premultiplied);
+    free.fill(Qt::transparent);
+    {
+        QPainter painter(&free);
+        painter.scale(ratio, ratio);
+        painter.setFont(label->font());
+        painter.drawText(QRectF(QPointF(), QSizeF(free.size()) / ratio), Qt::AlignCenter, text);
+    }
+    int freeLeft = free.width();
+    int freeRight = -1;
+    for (int y = 0; y < free.height(); ++y)
+        for (int x = 0; x < free.width(); ++x)
+            if (qAlpha(free.pixel(x, y)) != 0) {
+                freeLeft = std::min(freeLeft, x);
+                freeRight = std::max(freeRight, x);
+            }
+    const int whole = freeRight - freeLeft + 1;
+    qInfo("%s: ink %d..%d inside %d..%d; %d px wide at its own size", qPrintable(text), left, right,
+          inner.left(), inner.right(), whole);
+    QVERIFY2(left >= inner.left() && right <= inner.right(), "the text reaches the frame");
+    QVERIFY2(right - left + 1 >= std::min(whole - 2, int(0.95 * inner.width())),
+             "the text is set smaller than it needs");
 }
 
 void Scales::aDriftingCloudLeavesNoTrail_data()

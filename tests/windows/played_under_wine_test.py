@@ -11,7 +11,6 @@ import sys
 import time
 import unittest
 from contextlib import contextmanager
-from datetime import datetime
 
 from texts_on_screen import (about_labels, about_line_rows, about_pictures, design_width,
                              game_labels, game_line_pixels, ink_columns)
@@ -26,6 +25,7 @@ MSINFO_FOLDER = r"HKLM\SOFTWARE\Microsoft\Shared Tools Location"
 ABOUT_CLIENT = (339, 216)
 ORANGE = (255, 128, 0)
 SCALES = ("1", "1.25", "1.5", "2")
+DESKTOP_SETTINGS = r"HKCU\Control Panel\Desktop"
 
 
 class OnWineDesktop(unittest.TestCase):
@@ -141,14 +141,16 @@ class TextsWholeUnderWine(OnWineDesktop):
     inside its box, clear of the edge, and in About as far out as its whole width reaches."""
 
     @contextmanager
-    def game_at(self, scale):
-        """The game window at this scale, and the height of its menu bar; ended afterwards, so
-        that the next scale's window is the only one."""
-        game = self.wine.start(PROGRAM, extra_env={"WINEQT_SCALE_FACTOR": scale})
+    def game_at(self, scale, environment=None):
+        """The game window at this scale, Qt's own factor unless the environment is given, and
+        the height of its menu bar; ended afterwards, so that the next scale's window is the only
+        one."""
+        game = self.wine.start(PROGRAM, extra_env=environment or {"WINEQT_SCALE_FACTOR": scale})
         try:
             window = self.screen.find_window("Bafík", timeout=60)
             wait_until_drawn(self.screen, window)
-            _, height = self.screen.client_size(window)
+            width, height = self.screen.client_size(window)
+            self.assertEqual(width, round(CLIENT[0] * float(scale)), f"not at the scale {scale}")
             yield window, height - round(CLIENT[1] * float(scale))
         finally:
             kill_unless_ended(game, timeout=20)
@@ -201,22 +203,6 @@ class TextsWholeUnderWine(OnWineDesktop):
                         self.assertGreaterEqual(ink[-1] - ink[0] + 1, 0.9 * whole - 2,
                                                 f"only part of the text shows ({whole:.0f} px)")
 
-    def skip_a_clock_text_wider_than_its_box(self, name, room, factor):
-        """Wine's bold Tahoma spaces its figures wider than a true bold: some times of Wine's
-        h:mm:ss AM/PM (those of two-figure hours) and some dates of its month/day/year are wider
-        than the box at the face's own design widths, whatever sets them. The figures are all
-        as wide as each other, so the time at the moment of the check stands for the one on the
-        screen."""
-        now = datetime.now()
-        if name == "Label3":
-            text = f"{now.hour % 12 or 12}:{now:%M:%S} {'AM' if now.hour < 12 else 'PM'}"
-        else:
-            text = f"{now.month}/{now.day}/{now.year}"
-        wide = design_width(text, 13 * factor, True)
-        if wide > room:
-            self.skipTest(f"{text} is {wide:.1f} px wide in Wine's bold Tahoma, for {room:.0f} "
-                          "inside its frame")
-
     def test_the_game_window_s_texts_end_inside_their_labels(self):
         labels = game_labels()
         for scale in SCALES:
@@ -238,9 +224,6 @@ class TextsWholeUnderWine(OnWineDesktop):
                 ink = ink_columns(shot, (left, top, right, bottom), like(label.colour),
                                   lambda x, y: not inside_any(lines, x, y))
                 with self.subTest(scale=scale, label=label.name):
-                    if label.name in ("Label3", "Label4"):
-                        self.skip_a_clock_text_wider_than_its_box(
-                            label.name, (label.right - label.left - 2) * factor, factor)
                     self.assertTrue(ink, "no text in the label")
                     print(f"{scale} {label.name}: ink {ink[0]}..{ink[-1]}, inside "
                           f"{left}..{right - 1}", file=sys.stderr)
@@ -252,6 +235,45 @@ class TextsWholeUnderWine(OnWineDesktop):
                                          "the text reaches both edges of its box")
                     else:
                         self.assertFalse(at_right, "the text reaches the box's right edge")
+
+
+    @contextmanager
+    def dots_per_inch(self, dpi):
+        """The desktop's resolution, as Wine's settings set it, for the programs started within."""
+        self.wine.run("reg", "add", DESKTOP_SETTINGS, "/v", "LogPixels", "/t", "REG_DWORD",
+                      "/d", str(dpi), "/f")
+        try:
+            yield
+        finally:
+            self.wine.run("reg", "delete", DESKTOP_SETTINGS, "/v", "LogPixels", "/f", check=False)
+
+    def test_the_clock_and_the_date_stand_whole_at_each_dpi_in_slovak_and_us_formats(self):
+        """Each stays a pixel clear of its frame on both sides, where a text too wide for its box
+        would be cut: Wine's bold Tahoma spaces its figures wider than a true bold, and the
+        en-US formats' longest times and dates are wider than the box at the design's size."""
+        labels = [label for label in game_labels() if label.name in ("Label3", "Label4")]
+        for locale in ("sk_SK", "en_US"):
+            for dpi in (96, 144):
+                factor = dpi / 96
+                environment = {"LANG": f"{locale}.UTF-8", "LC_ALL": f"{locale}.UTF-8"}
+                with self.dots_per_inch(dpi), \
+                        self.game_at(str(factor), environment) as (window, menu_bar):
+                    shot = self.screen.screenshot(window)
+                for label in labels:
+                    left, top, right, bottom = label.scaled(factor)
+                    line = max(1, round(factor))
+                    # Less the frame's top and bottom lines and a pixel for the menu bar's
+                    # height, rounded at a fractional scale.
+                    rows = (top + menu_bar + line + 1, bottom + menu_bar - line - 1)
+                    clear_left, clear_right = left + line, right - 1 - line
+                    ink = ink_columns(shot, (clear_left, rows[0], clear_right + 1, rows[1]),
+                                      like(label.colour))
+                    with self.subTest(locale=locale, dpi=dpi, label=label.name):
+                        self.assertTrue(ink, "no text in the label")
+                        print(f"{locale} {dpi} dpi {label.name}: ink {ink[0]}..{ink[-1]}, clear "
+                              f"of the frame at {clear_left} and {clear_right}", file=sys.stderr)
+                        self.assertGreater(ink[0], clear_left, "the text reaches the frame")
+                        self.assertLess(ink[-1], clear_right, "the text reaches the frame")
 
 
 if __name__ == "__main__":

@@ -30,6 +30,11 @@ protected:
 
 private:
     QImage render(PixelGrid grid, QSize pixels) const;
+    int frameLine(PixelGrid grid) const;
+    qreal fittingScale(PixelGrid grid, QSize pixels) const;
+    // As a QLabel does, the text is cut at the room where its lines do not fit it, or never.
+    enum class Cut { AtTheRoom, Never };
+    void drawText(QPainter& painter, PixelGrid grid, qreal fit, Cut cut) const;
     // Where a QLabel puts its text: inside the frame, less the indent on the aligned sides.
     QRect textRect() const;
 
