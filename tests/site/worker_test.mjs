@@ -89,6 +89,7 @@ async function startWorker({ storage = cacheStorage(), build = 'first', host = h
         Response,
         fetch: host,
         URL,
+        URLSearchParams,
         console: {
             warn: (text) => said.warn.push(text),
             error: (text) => said.error.push(text),
@@ -244,9 +245,11 @@ test('other sites, other folders of the host and other methods are left to the b
 
 test('a page open when a new build takes over keeps to its own files until it closes', async () => {
     const storage = cacheStorage();
+    // One page loaded on the first visit, before any worker; another that the worker started.
     const open = ['playing'];
     const first = await installed({ storage, open });
-    await first.fire('fetch', navigation('./', 'playing'));
+    open.push('returning');
+    await first.fire('fetch', navigation('./', 'returning'));
     // The reloaded page's old document goes a moment after its successor has been answered.
     let closing = null;
     const pausing = () => {
@@ -257,12 +260,16 @@ test('a page open when a new build takes over keeps to its own files until it cl
     const second = await installed({ storage, build: 'second', open, pausing });
     assert.deepEqual([...storage.caches.keys()].filter((name) => name.startsWith('bafik-first')),
                      [first.cache], 'the open page lost its files');
-    assert.equal(await second.fire('fetch', fromPage('pictures/cloud@3x.png', 'playing')),
-                 kept('first', 'pictures/cloud@3x.png'));
+    for (const page of ['playing', 'returning']) {
+        assert.equal(await second.fire('fetch', fromPage('pictures/cloud@3x.png', page)),
+                     kept('first', 'pictures/cloud@3x.png'), page);
+    }
+    open.splice(open.indexOf('returning'), 1);
     // The next start is the new build, and the old page goes on as it was.
-    open.push('started');
+    // Answered, the page is not open yet until its document runs.
     assert.equal(await second.fire('fetch', navigation('./?znova', 'started')),
                  kept('second', 'index.html'));
+    open.push('started');
     assert.equal(await second.fire('fetch', fromPage('pictures/cloud@3x.png', 'started')),
                  kept('second', 'pictures/cloud@3x.png'));
     assert.equal(await second.fire('fetch', fromPage('pictures/cloud@3x.png', 'playing')),
@@ -274,7 +281,7 @@ test('a page open when a new build takes over keeps to its own files until it cl
     const left = [...storage.caches.keys()].filter((name) => !name.startsWith('bafik-pages'));
     assert.deepEqual(left, [second.cache]);
     const pages = [...storage.caches.get(`bafik-pages ${SCOPE}`).entries.keys()];
-    assert.deepEqual(pages.map((url) => new URL(url).searchParams.get('page')).sort(),
+    assert.deepEqual(pages.map((url) => new URL(url).searchParams.get('page')).filter(Boolean).sort(),
                      ['reloaded', 'started']);
 });
 
@@ -284,4 +291,30 @@ test('a new build takes away the old caches of this copy of the site and no othe
     const worker = await installed({ storage });
     assert.deepEqual([...storage.caches.keys()].sort(),
                      [...others, worker.cache, `bafik-pages ${SCOPE}`].sort());
+});
+
+test('a worker in charge never takes away the cache that a newer one is filling', async () => {
+    const storage = cacheStorage();
+    const open = ['before'];
+    const first = await installed({ storage, open });
+    await first.fire('fetch', navigation('./', 'before'));
+    const second = await startWorker({ storage, build: 'second', open });
+    await second.fire('install');
+    // A player starts the game once more while the new build is on its way.
+    open.splice(0, 1, 'again');
+    await first.fire('fetch', navigation('./', 'again'));
+    assert.ok(storage.caches.has(second.cache));
+});
+
+test('a worker that a newer one has replaced leaves the caches to that one', async () => {
+    const storage = cacheStorage();
+    const open = ['old'];
+    const first = await installed({ storage, open });
+    const second = await installed({ storage, build: 'second', open });
+    open.push('new');
+    await second.fire('fetch', navigation('./', 'new'));
+    // The old worker looks again at the pages after the new one's has closed.
+    open.splice(open.indexOf('new'), 1);
+    await first.fire('fetch', navigation('./?znova', 'old'));
+    assert.ok(storage.caches.has(second.cache));
 });
