@@ -21,7 +21,7 @@ after(() => session?.close());
 const inCharge = (page) => page.waitForFunction(() => navigator.serviceWorker.controller !== null,
                                                 null, { timeout: waitMs });
 
-test('once the worker is in charge, the start page answers the start addresses alone', () => withGame(session, {}, async (page) => {
+test('once the worker is in charge, the start page answers the start addresses alone', () => withGame(session, {}, async (page, context) => {
     await inCharge(page);
     const { origin, log } = session.server;
     for (const path of ['/?zdroj=plocha#hra', '/index.html', '/index.html?zdroj=plocha']) {
@@ -34,12 +34,15 @@ test('once the worker is in charge, the start page answers the start addresses a
     }
     for (const path of ['/nothing/here', '/core/', '/hra?zdroj=plocha', '/index.html/', '/pictures/index.html']) {
         const asked = log.length;
-        const answered = page.waitForResponse((response) => response.url() === `${origin}${path}`);
-        // The host's 404 has no page of its own: Chromium shows its error page instead.
-        await page.goto(`${origin}${path}`).catch(() => {});
+        // In a tab of its own: the host's 404 has no page, and Chromium's error page that
+        // stands for it would cut short the next address's load.
+        const tab = await context.newPage();
+        const answered = tab.waitForResponse((response) => response.url() === `${origin}${path}`);
+        await tab.goto(`${origin}${path}`).catch(() => {});
         assert.equal((await answered).status(), 404, path);
         assert.ok(log.slice(asked).some((entry) => entry.path === new URL(path, origin).pathname),
                   `${path} never reached the host`);
+        await tab.close();
     }
     const licence = await page.goto(`${origin}/licenses/LGPL-2.1.txt`);
     assert.equal(licence.status(), 200);
