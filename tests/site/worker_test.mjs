@@ -250,12 +250,15 @@ test('a page open when a new build takes over keeps to its own files until it cl
     const first = await installed({ storage, open });
     open.push('returning');
     await first.fire('fetch', navigation('./', 'returning'));
-    // The reloaded page's old document goes a moment after its successor has been answered.
+    // The reloaded page's old document goes a while after its successor has been answered:
+    // at the worker's second look.
     let closing = null;
+    let looks = 0;
     const pausing = () => {
-        if (closing !== null)
+        if (closing !== null && ++looks === 2) {
             open.splice(open.indexOf(closing), 1);
-        closing = null;
+            closing = null;
+        }
     };
     const second = await installed({ storage, build: 'second', open, pausing });
     assert.deepEqual([...storage.caches.keys()].filter((name) => name.startsWith('bafik-first')),
@@ -317,4 +320,14 @@ test('a worker that a newer one has replaced leaves the caches to that one', asy
     open.splice(open.indexOf('new'), 1);
     await first.fire('fetch', navigation('./?znova', 'old'));
     assert.ok(storage.caches.has(second.cache));
+});
+
+test('a page whose build\'s cache the browser has taken away is answered from the new build', async () => {
+    const storage = cacheStorage();
+    const open = ['playing'];
+    const first = await installed({ storage, open });
+    const second = await installed({ storage, build: 'second', open });
+    storage.caches.delete(first.cache);
+    assert.equal(await second.fire('fetch', fromPage('pictures/cloud@3x.png', 'playing')),
+                 kept('second', 'pictures/cloud@3x.png'));
 });
