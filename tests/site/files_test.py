@@ -1,6 +1,7 @@
 """The site the build assembled, read as a browser takes it: the service worker keeps every file
-of the site and names nothing else, and its cache's name moves with any byte of any file (on a
-small site assembled here); the manifest's icons are there, at the sizes it says.
+of the site and names nothing else, and its version moves with any byte of any file and with the
+files the game plays without (on a small site assembled here); the manifest's icons are there, at
+the sizes it says.
 
 Usage: files_test.py SITE ASSEMBLE TEMPLATE"""
 
@@ -27,17 +28,18 @@ def site_files(site):
                   for folder, _, names in os.walk(site) for name in names)
 
 
-def worker_list(site):
-    """The cache's name and the files, as the worker states them."""
+def worker_list(site, listed="FILES"):
+    """The version and the files (or those the game plays without), as the worker states them."""
     with open(os.path.join(site, WORKER), encoding="utf-8") as file:
         worker = file.read()
-    cache = re.search(r'^const CACHE = "([^"]*)";$', worker, re.MULTILINE)
-    files = re.search(r"^const FILES = (\[.*?\]);$", worker, re.MULTILINE | re.DOTALL)
-    return cache[1], json.loads(files[1])
+    version = re.search(r'^const VERSION = "([^"]*)";$', worker, re.MULTILINE)
+    files = re.search(rf"^const {listed} = (\[.*?\]);$", worker, re.MULTILINE | re.DOTALL)
+    return version[1], json.loads(files[1])
 
 
-def assemble(site, files):
-    """Assembles a site of the files given as {name: bytes}; returns the worker's cache name."""
+def assemble(site, files, optional=()):
+    """Assembles a site of the files given as {name: bytes}, those named in optional played
+    without; returns the worker's version."""
     sources = tempfile.mkdtemp(dir=os.path.dirname(site))
     pairs = []
     for index, (name, data) in enumerate(files.items()):
@@ -45,7 +47,8 @@ def assemble(site, files):
         with open(source, "wb") as file:
             file.write(data)
         pairs += [name, source]
-    subprocess.run([sys.executable, ASSEMBLE, site, TEMPLATE, *pairs], check=True)
+    subprocess.run([sys.executable, ASSEMBLE, site, TEMPLATE, *pairs, "--optional", *optional],
+                   check=True)
     return worker_list(site)[0]
 
 
@@ -54,6 +57,12 @@ class TheBuiltSite(unittest.TestCase):
         _, files = worker_list(SITE)
         self.assertEqual(files, sorted(set(files)))
         self.assertEqual(files, [name for name in site_files(SITE) if name != WORKER])
+
+    def test_the_files_the_game_plays_without_are_files_of_the_site(self):
+        _, files = worker_list(SITE)
+        _, optional = worker_list(SITE, "OPTIONAL")
+        self.assertTrue(optional)
+        self.assertLess(set(optional), set(files))
 
     def test_the_site_holds_what_the_page_loads(self):
         present = site_files(SITE)
@@ -91,7 +100,7 @@ class TheAssembly(unittest.TestCase):
     def tearDown(self):
         self.work.cleanup()
 
-    def test_the_cache_is_new_when_any_file_changes_and_not_otherwise(self):
+    def test_the_version_is_new_when_any_file_changes_and_not_otherwise(self):
         files = {"index.html": b"<p>", "page/main.js": b"1", "pictures/a.png": b"a"}
         first = assemble(self.site, files)
         self.assertRegex(first, r"^bafik-[0-9a-f]{16}$")
@@ -105,6 +114,14 @@ class TheAssembly(unittest.TestCase):
         moved = {**files, "pictures/b.png": files["pictures/a.png"]}
         del moved["pictures/a.png"]
         self.assertNotEqual(assemble(self.site, moved), first)
+        # A new worker must not take over the cache of the old one it may yet fail to replace.
+        self.assertNotEqual(assemble(self.site, files, ["pictures/a.png"]), first)
+
+    def test_only_files_of_the_site_can_be_played_without(self):
+        assemble(self.site, {"index.html": b""}, ["index.html"])
+        self.assertEqual(worker_list(self.site, "OPTIONAL")[1], ["index.html"])
+        with self.assertRaises(subprocess.CalledProcessError):
+            assemble(self.site, {"index.html": b""}, ["licenses/a.txt"])
 
     def test_what_an_earlier_build_left_goes(self):
         assemble(self.site, {"index.html": b"", "page/old.js": b"", "pictures/a.png": b""})

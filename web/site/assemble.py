@@ -1,8 +1,9 @@
 """Puts the site together: copies each file to its place in the site folder, takes away whatever
 an earlier build left there that is no longer part of it, and writes the service worker from its
-template with the list of every file and a cache name made from all their bytes.
+template with the list of every file, those the game plays without, and a version made from all
+their bytes.
 
-Usage: assemble.py SITE TEMPLATE NAME SOURCE [NAME SOURCE ...]"""
+Usage: assemble.py SITE TEMPLATE NAME SOURCE [NAME SOURCE ...] [--optional NAME ...]"""
 
 import hashlib
 import json
@@ -11,20 +12,22 @@ import shutil
 import sys
 
 WORKER = "sw.js"
-# Old caches are told apart from other sites' on the same origin by this.
-CACHE_PREFIX = "bafik-"
+# The worker tells its own caches from other sites' on the same origin by this.
+VERSION_PREFIX = "bafik-"
+OPTIONAL = "--optional"
 
 
-def cache_name(site, names, template):
-    """Any change to any file, or a file more or less, or to the worker's ways, is a new name and
-    so a new cache."""
+def version(site, names, optional, template):
+    """Any change to any file, or a file more or less, or one the game plays without, or to the
+    worker's ways, is a new version and so a new cache."""
     digest = hashlib.sha256(template.encode())
+    digest.update("\0".join([OPTIONAL, *optional, ""]).encode())
     for name in names:
         with open(os.path.join(site, name), "rb") as file:
             data = file.read()
         digest.update(f"{name}\0{len(data)}\0".encode())
         digest.update(data)
-    return CACHE_PREFIX + digest.hexdigest()[:16]
+    return VERSION_PREFIX + digest.hexdigest()[:16]
 
 
 def fill(template, values):
@@ -46,10 +49,14 @@ def remove_strays(site, kept):
             os.rmdir(folder)
 
 
-def main(site, template_path, *pairs):
+def main(site, template_path, *arguments):
+    split = arguments.index(OPTIONAL) if OPTIONAL in arguments else len(arguments)
+    pairs, optional = arguments[:split], sorted(arguments[split + 1:])
     files = dict(zip(pairs[0::2], pairs[1::2]))
     if len(files) * 2 != len(pairs) or WORKER in files:
         sys.exit("the site's files are pairs of distinct names and sources, and sw.js is not one")
+    if not set(optional) <= set(files):
+        sys.exit(f"{OPTIONAL} names files of the site")
     names = sorted(files)
     os.makedirs(site, exist_ok=True)
     remove_strays(site, set(names) | {WORKER})
@@ -58,8 +65,9 @@ def main(site, template_path, *pairs):
         shutil.copyfile(files[name], os.path.join(site, name))
     with open(template_path, encoding="utf-8") as file:
         template = file.read()
-    worker = fill(template, {"CACHE": cache_name(site, names, template),
-                             "FILES": json.dumps(names, indent=4)})
+    worker = fill(template, {"VERSION": version(site, names, optional, template),
+                             "FILES": json.dumps(names, indent=4),
+                             "OPTIONAL": json.dumps(optional, indent=4)})
     with open(os.path.join(site, WORKER), "w", encoding="utf-8", newline="\n") as file:
         file.write(worker)
 
