@@ -4,6 +4,7 @@
 // to a screen of another scale it shows what it shows when it starts there, About's pictures in
 // their drawings for that scale; and while a notice is open, a click that gives the game window
 // the keyboard hands it back to the notice.
+#include "expected_on_qt.h"
 #include "notice_answer.h"
 #include "on_screen.h"
 
@@ -161,7 +162,7 @@ void EveryWindow::refusedStates()
         checked = !QTest::currentTestFailed();
         box->done(QMessageBox::No);
     });
-    ui::showNotice(owner.get(), {"Koniec?", "Koniec", game::NoticeKind::Question});
+    ui::showNotice(owner.get(), expected::quitQuestion);
     QVERIFY(checked);
 }
 
@@ -305,9 +306,8 @@ void EveryWindow::theKeyboardStaysWithAnOpenNotice()
             focused = window->title();
         QTest::keyClick(box, Qt::Key_Return);
     });
-    const game::NoticeButton answer =
-        ui::showNotice(owner.get(), {"Koniec?", "Koniec", game::NoticeKind::Question});
-    QCOMPARE(focused, QStringLiteral("Koniec"));
+    const game::NoticeButton answer = ui::showNotice(owner.get(), expected::quitQuestion);
+    QCOMPARE(focused, expected::qt(expected::quitQuestion.title));
     QCOMPARE(answer, game::NoticeButton::Yes);
 }
 
@@ -327,8 +327,7 @@ void EveryWindow::keysTypedBehindANoticeGoToIt()
         // Unanswered, the notice closes as No, and the test fails rather than waits.
         QTimer::singleShot(500, box, [box] { box->done(QMessageBox::No); });
     });
-    const game::NoticeButton answer =
-        ui::showNotice(owner.get(), {"Koniec?", "Koniec", game::NoticeKind::Question});
+    const game::NoticeButton answer = ui::showNotice(owner.get(), expected::quitQuestion);
     QCOMPARE(answer, game::NoticeButton::Yes);
 }
 #endif

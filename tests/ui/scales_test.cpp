@@ -1,6 +1,7 @@
 // At every scale a desktop offers (run with QT_SCALE_FACTOR at 1, 1.1, 1.25, 1.5, 1.75 and 2),
 // the playfield is clean where it counts, on the screen itself: every framed label shows its
 // whole frame, and where a drifting cloud has been the photograph shows again, streak-free.
+#include "expected_design.h"
 #include "on_screen.h"
 
 #include "controls.h"
@@ -158,7 +159,7 @@ void Scales::changesLeaveWhatAWholeRepaintShows()
     for (int step = 0; step < 40; ++step) {
         operations_->setLeft(Control::bafo, 1500 + step * 97);
         operations_->setTop(Control::bafo, 1800 + step * 31);
-        operations_->setCaption(Control::Label1, "Skóre: " + std::to_string(step * 37));
+        operations_->setCaption(Control::Label1, expected::score(step * 37));
         operations_->setVisible(Control::lblPauza, step % 2 == 0);
         operations_->setLeft(Control::oblak2, 300 + step * 53);
         QTest::qWait(1);
