@@ -34,7 +34,7 @@ protected:
         ASSERT_EQ(window.notices.size(), 1u);
         EXPECT_EQ(window.notices.front(), quitQuestion);
         for (const auto& line : window.log())
-            EXPECT_TRUE(line == "notice Koniec?"
+            EXPECT_TRUE(line == "notice " + quitQuestion.title
                         || std::find(alsoAllowed.begin(), alsoAllowed.end(), line)
                             != alsoAllowed.end())
                 << line;

@@ -155,9 +155,9 @@ void AboutDialogTest::theDialogItself()
     auto* ok = about->findChild<QPushButton*>(QStringLiteral("cmdOK"));
     auto* sysInfo = about->findChild<QPushButton*>(QStringLiteral("cmdSysInfo"));
     QCOMPARE(ok->geometry(), QRect(248, 136, 84, 23));
-    QCOMPARE(ok->text(), QStringLiteral("OKej"));
+    QCOMPARE(ok->text(), expected::qt(expected::data::about::buttons::ok));
     QCOMPARE(sysInfo->geometry(), QRect(248, 176, 83, 23));
-    QCOMPARE(sysInfo->text(), QStringLiteral("&System Info"));
+    QCOMPARE(sysInfo->text(), expected::qt(expected::data::about::buttons::systemInfo));
     QCOMPARE(QApplication::focusWidget(), ok);
     // The building and the smiley, each in its sunken box, on the screen.
     for (auto [name, picture] :

@@ -208,9 +208,7 @@ void GamePlay::aGameAtHardPlayedWithMouseAndKeys()
     QCOMPARE(noticeOwner, window_);
     QCOMPARE(noticeButtons, QStringList{expected::qt(expected::data::buttons::ok)});
     QCOMPARE(noticeTitle, expected::qt(expected::gameOverTitle));
-    QCOMPARE(noticeText,
-             QStringLiteral("Nestihol si trafiť bafo! Získal si skóre: 2 a prekonal si "
-                            "tým najlepšie skóre."));
+    QCOMPARE(noticeText, expected::qt(expected::gameOver(2, true).text));
     QCOMPARE(noticeIcon, QMessageBox::Information);
     QCOMPARE(behindTheNotice, (QStringList{QString(), QString(), QString()}));
     QVERIFY_ON_SCREEN({control("Label8"), expected::qt(expected::noDifficulty)});
@@ -381,7 +379,9 @@ void GamePlay::f10OpensTheFirstMenuAndItsLettersStartAGame()
     QStringList captions;
     for (QAction* menu : window_->menuBar()->actions())
         captions.append(menu->text());
-    QCOMPARE(captions, (QStringList{"Hra", "O hre"}));
+    QCOMPARE(captions,
+             (QStringList{expected::qt(expected::menuCaption("Hra")),
+                          expected::qt(expected::menuCaption("About"))}));
 }
 
 void GamePlay::hoveringTheBestScoreLabelNamesTheLatestDifficulty()
