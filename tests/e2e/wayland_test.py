@@ -496,7 +496,7 @@ class OnWayland(unittest.TestCase):
         self.screen.keys("Return")
         status = wait_for_exit(game, timeout=60)
         self.assertSeen(status is not None or nodes_named(game, "alert", expected.QUIT_TITLE) == [],
-                        "Return did not answer the quit question", "Koniec? after Return")
+                        "Return did not answer the quit question", f"{expected.QUIT_TITLE} after Return")
         self.assertEqual(status, 0, "Áno did not end the program within 60 s")
         self.assertEqual(protocol_errors(game), [])
 

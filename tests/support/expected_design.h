@@ -177,6 +177,7 @@ inline std::string designCaption(std::string_view name)
 // The menus, each item by its design name, in their order; "-" is a separator.
 inline const std::vector<std::pair<std::string, std::string>> menuCaptions = [] {
     std::vector<std::pair<std::string, std::string>> captions;
+    captions.reserve(data::window::menus.size());
     for (const data::window::MenusRow& menu : data::window::menus)
         captions.emplace_back(menu.name, menu.caption);
     return captions;

@@ -17,11 +17,8 @@ inline QString qt(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-inline QRect qt(const std::array<int, 4>& place)
-{
-    return {place[0], place[1], place[2], place[3]};
-}
+inline QRect qt(std::array<int, 4> place) { return {place[0], place[1], place[2], place[3]}; }
 
-inline QColor qt(const std::array<int, 3>& colour) { return {colour[0], colour[1], colour[2]}; }
+inline QColor qt(std::array<int, 3> colour) { return {colour[0], colour[1], colour[2]}; }
 
 } // namespace expected

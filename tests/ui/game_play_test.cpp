@@ -112,14 +112,15 @@ void GamePlay::cleanup() { assembly_.reset(); }
 // greetings, read from the screen.
 void GamePlay::startUpShowsWhatItWrote()
 {
-    for (auto [name, caption] : {std::pair{"Label1", expected::qt(expected::score(0))},
-                                 {"Label2", expected::qt(expected::bestScore(0))},
-                                 {"Label5", expected::qt(expected::noBestDifficulty)},
-                                 {"Label8", expected::qt(expected::noDifficulty)},
-                                 {"Label3", "05:12:09"},
-                                 {"Label4", "25.12.2026"},
-                                 {"Label6", expected::qt(expected::designCaption("Label6"))},
-                                 {"Label7", expected::qt(expected::designCaption("Label7"))}})
+    for (const auto& [name, caption] :
+         {std::pair{"Label1", expected::qt(expected::score(0))},
+          {"Label2", expected::qt(expected::bestScore(0))},
+          {"Label5", expected::qt(expected::noBestDifficulty)},
+          {"Label8", expected::qt(expected::noDifficulty)},
+          {"Label3", "05:12:09"},
+          {"Label4", "25.12.2026"},
+          {"Label6", expected::qt(expected::designCaption("Label6"))},
+          {"Label7", expected::qt(expected::designCaption("Label7"))}})
         QVERIFY_ON_SCREEN({control(name), caption});
     QStringList greetings;
     for (const std::string& greeting : expected::greetings)

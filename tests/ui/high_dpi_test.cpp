@@ -48,7 +48,7 @@ void HighDpi::picturesAreDrawnFromTheirSharpVersions()
             }
     QVERIFY(compared > 1000);
 
-    for (auto [name, caption] :
+    for (const auto& [name, caption] :
          {std::pair{"Label8", expected::qt(expected::difficulties[1].caption)},
           {"Label6", expected::qt(expected::designCaption("Label6"))}}) {
         const QString unlike = on_screen::differences(
