@@ -14,8 +14,11 @@ from contextlib import contextmanager
 
 from PIL import Image
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import expected_design  # noqa: E402
+
 # The game window's client area under its menu bar, in pixels at a scale of one.
-CLIENT = (417, 257)
+CLIENT = expected_design.CLIENT
 
 
 class Desktop:

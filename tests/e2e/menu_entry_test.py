@@ -9,6 +9,9 @@ import unittest
 
 from desktop import desktop, wait_for
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import expected_design as expected  # noqa: E402
+
 BUILD = os.environ["BAFIK_BUILD_DIR"]
 
 
@@ -25,12 +28,12 @@ class TheMenuEntry(unittest.TestCase):
                                           stdout=subprocess.DEVNULL, stderr=errors)
                 errors.seek(0)
                 self.assertEqual(launched.returncode, 0, errors.read())
-            window = screen.find_window("Bafík")
+            window = screen.find_window(expected.WINDOW_TITLE)
             found = subprocess.run(["pgrep", "-f", "-x", os.path.join(prefix, "games", "bafik")],
                                    capture_output=True, text=True).stdout.split()
             self.assertEqual(len(found), 1, "the installed program is not what runs")
             screen.keys(window, "ctrl+k")
-            screen.keys(screen.find_window("Koniec?"), "Return")
+            screen.keys(screen.find_window(expected.QUIT_TITLE), "Return")
             wait_for(lambda: not os.path.exists(f"/proc/{found[0]}"), timeout=10)
             self.assertFalse(os.path.exists(f"/proc/{found[0]}"), "Áno did not end the game")
 

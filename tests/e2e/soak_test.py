@@ -16,10 +16,12 @@ import unittest
 from desktop import (CLIENT, accessibility_env, accessible_labels, desktop, face_in, program,
                      resident_kib, wait_for)
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import expected_design as expected  # noqa: E402
+
 EXECUTABLE = os.environ["BAFIK_EXECUTABLE"]
 SECONDS = float(os.environ.get("BAFIK_SOAK_SECONDS", "150"))
-NOTICES = {"Prehral si", "Koniec?", "Pravidlá", "Ešte niečo", "© Kvak", "example.org",
-           "System info"}
+NOTICES = expected.NOTICE_TITLES
 # What Qt's xcb platform may say on a bare X server with no harm done.
 HARMLESS = ("propagateSizeHints", "XDG_RUNTIME_DIR")
 # How long no notice must have opened for the evening to be over: a game's countdown, a second
@@ -33,7 +35,7 @@ class Soak(unittest.TestCase):
         runtime = tempfile.mkdtemp(prefix="bafik-soak-")
         env = dict(accessibility_env(), XDG_RUNTIME_DIR=runtime)
         with desktop() as screen, program(screen, EXECUTABLE, env) as game:
-            window = screen.find_window("Bafík")
+            window = screen.find_window(expected.WINDOW_TITLE)
             _, height = screen.client_size(window)
             bar = height - CLIENT[1]
             actions = 0
@@ -92,7 +94,7 @@ class Soak(unittest.TestCase):
                 elif choice < 0.80:
                     screen.click(window, 55, bar // 2)
                     screen.keys(window, "a")
-                    about = appears("About Bafík")
+                    about = appears(expected.ABOUT_TITLE)
                     # A key meant for About goes to a notice that holds the focus, one that may
                     # open a moment later too: Escape, unlike Return, never answers the quit
                     # question with Áno.
@@ -100,7 +102,7 @@ class Soak(unittest.TestCase):
                         screen.keys(about, "Escape")
                 elif choice < 0.85:
                     screen.request_close(window)
-                    question = appears("Koniec?")
+                    question = appears(expected.QUIT_TITLE)
                     if question:
                         screen.keys(question, "Escape")
                 else:
@@ -119,9 +121,9 @@ class Soak(unittest.TestCase):
                     quiet_since[0] = time.monotonic()
                 return time.monotonic() - quiet_since[0] >= QUIET
             wait_for(settled, timeout=60, interval=0.2, message="the notices kept coming")
-            if "About Bafík" in screen.visible_titles():
-                screen.keys(screen.find_window("About Bafík"), "Return")
-                screen.wait_until_gone("About Bafík")
+            if expected.ABOUT_TITLE in screen.visible_titles():
+                screen.keys(screen.find_window(expected.ABOUT_TITLE), "Return")
+                screen.wait_until_gone(expected.ABOUT_TITLE)
             final_rss = resident_kib(game)
             labels = accessible_labels(game)
 
@@ -140,7 +142,7 @@ class Soak(unittest.TestCase):
             self.assertGreater(best, 0, "no game of the soak scored a point")
 
             screen.keys(window, "ctrl+k")
-            screen.keys(screen.find_window("Koniec?"), "Return")
+            screen.keys(screen.find_window(expected.QUIT_TITLE), "Return")
             self.assertEqual(game.wait(timeout=10), 0)
             _, errors = game.communicate(timeout=10)
             warnings = [line for line in errors.splitlines()

@@ -19,10 +19,14 @@ from desktop import (CLIENT, accessibility_env, accessible_nodes, find_colour_bl
                      kill_unless_ended, states, wait_for, wait_for_exit)
 from wayland import QT_TITLE_BAR, Sway, protocol_errors, requests, wayland_desktop, wayland_program
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import expected_design as expected  # noqa: E402
+
 EXECUTABLE = os.environ["BAFIK_EXECUTABLE"]
 DESKTOP = os.environ.get("BAFIK_WAYLAND_DESKTOP", "weston")
-RED, YELLOW, CYAN, ORANGE = (255, 0, 0), (255, 255, 0), (0, 255, 255), (255, 128, 0)
-FACE = "Bafík, klikni naň"
+RED, YELLOW, CYAN = (255, 0, 0), (255, 255, 0), (0, 255, 255)
+ORANGE = expected.ABOUT_TITLE_COLOUR
+FACE = expected.FACE
 WINDOW = (CLIENT[0], CLIENT[1] + 19)  # the client area and the menu bar above it
 NOTICE_BACKGROUND = (239, 239, 239)  # Fusion's window colour, which Qt uses on these desktops
 ABOUT_BACKGROUND = (255, 255, 255)
@@ -56,7 +60,7 @@ def extents(node):
 
 
 def clock_label(game):
-    found = [node for node in nodes_named(game, "label") if node.description.startswith("Čas: ")]
+    found = [node for node in nodes_named(game, "label") if node.description.startswith(expected.TIME_TOOLTIP)]
     return found[0] if found else None
 
 
@@ -257,7 +261,7 @@ class OnWayland(unittest.TestCase):
         self.assertSeen(self.window_origin() == self.origin,
                         f"after {what} the window is at {self.window_origin()}, not at "
                         f"{self.origin}", what)
-        frame = nodes_named(self.game, "frame", "Bafík")[0]
+        frame = nodes_named(self.game, "frame", expected.WINDOW_TITLE)[0]
         self.assertEqual(extents(frame)[2:], WINDOW, f"the window's size after {what}")
 
     def open_notice(self, title, opening):
@@ -400,7 +404,7 @@ class OnWayland(unittest.TestCase):
         still shows it where it was hit would lead the click astray."""
         def placed():
             nodes = accessible_nodes(self.game)
-            if not any(node.getRoleName() == "label" and node.name == f"Skóre: {score}"
+            if not any(node.getRoleName() == "label" and node.name == expected.score(score)
                        for node in nodes):
                 return None
             faces = [node for node in nodes
@@ -424,7 +428,7 @@ class OnWayland(unittest.TestCase):
         self.screen.keys("a")
         for score in range(hits):
             self.screen.click(*self.find_face(score))
-        self.assertTrue(wait_for(lambda: nodes_named(self.game, "label", f"Skóre: {hits}")),
+        self.assertTrue(wait_for(lambda: nodes_named(self.game, "label", expected.score(hits))),
                         f"hit {hits} did not score")
 
     def click_the_window(self):
@@ -435,7 +439,7 @@ class OnWayland(unittest.TestCase):
     def test_the_window_has_its_fixed_size_its_name_and_its_title(self):
         _, game = self.start()
         self.assertEqual(requests(game, "set_app_id"), ['"org.example.Bafik"'])
-        self.assertEqual(requests(game, "set_title")[-1], '"Bafík"')
+        self.assertEqual(requests(game, "set_title")[-1], f'"{expected.WINDOW_TITLE}"')
         size = f"{WINDOW[0]}, {WINDOW[1]}"
         self.assertEqual(requests(game, "set_min_size")[-1], size)
         self.assertEqual(requests(game, "set_max_size")[-1], size)
@@ -454,7 +458,7 @@ class OnWayland(unittest.TestCase):
         before = screen.screenshot()
         self.open_menu(lambda: screen.click(self.origin[0] + 62, self.origin[1] + 9))
         screen.keys("a")
-        about = wait_for(lambda: nodes_named(game, "dialog", "About Bafík"))
+        about = wait_for(lambda: nodes_named(game, "dialog", expected.ABOUT_TITLE))
         self.assertTrue(about, "About did not open")
         size = extents(about[0])[2:]
         # KWin under load moved About a while after it had stood still for 0.2 s.
@@ -466,13 +470,13 @@ class OnWayland(unittest.TestCase):
             with self.subTest(asked=name):
                 self.enlarge(name, box)
                 self.assertAlive(f"{name} of About")
-                self.assertEqual(extents(nodes_named(game, "dialog", "About Bafík")[0])[2:], size)
+                self.assertEqual(extents(nodes_named(game, "dialog", expected.ABOUT_TITLE)[0])[2:], size)
                 self.assertSeen(wait_for(lambda: self.dialog_in_place(
                                     orange_title(screen.screenshot()), title, name)),
                                 f"after {name} About is not where it was", f"about {name}")
         self.wait_for_keyboard("About", newest=True)
         screen.keys("Escape")
-        self.assertTrue(wait_for(lambda: not nodes_named(game, "dialog", "About Bafík")))
+        self.assertTrue(wait_for(lambda: not nodes_named(game, "dialog", expected.ABOUT_TITLE)))
         self.assertAlive("About closed")
 
     def quit_notice(self):
@@ -482,40 +486,40 @@ class OnWayland(unittest.TestCase):
 
     def test_the_quit_notice_keeps_its_size_and_place_and_answers_no(self):
         self.start()
-        self.assertNoticeKeepsItsPlace("Koniec?", self.quit_notice, "Nie")
+        self.assertNoticeKeepsItsPlace(expected.QUIT_TITLE, self.quit_notice, expected.NO)
 
     def test_the_quit_notice_answered_yes_ends_the_program(self):
         _, game = self.start()
-        _, _, box = self.open_notice("Koniec?", self.quit_notice)
+        _, _, box = self.open_notice(expected.QUIT_TITLE, self.quit_notice)
         with self.subTest("the notice is centred"):
-            self.assertCentred(box, "Koniec?")
+            self.assertCentred(box, expected.QUIT_TITLE)
         self.screen.keys("Return")
         status = wait_for_exit(game, timeout=60)
-        self.assertSeen(status is not None or nodes_named(game, "alert", "Koniec?") == [],
-                        "Return did not answer the quit question", "Koniec? after Return")
+        self.assertSeen(status is not None or nodes_named(game, "alert", expected.QUIT_TITLE) == [],
+                        "Return did not answer the quit question", f"{expected.QUIT_TITLE} after Return")
         self.assertEqual(status, 0, "Áno did not end the program within 60 s")
         self.assertEqual(protocol_errors(game), [])
 
     def test_the_notice_at_a_game_end_keeps_its_size_and_place(self):
         self.start()
-        self.assertNoticeKeepsItsPlace("Prehral si", lambda: self.play(hits=1), "OK")
+        self.assertNoticeKeepsItsPlace(expected.GAME_OVER_TITLE, lambda: self.play(hits=1), expected.OK)
 
     def test_a_game_goes_to_its_end_and_its_notice_holds_the_keyboard(self):
         screen, game = self.start()
-        _, _, box = self.open_notice("Prehral si", lambda: self.play(hits=3))
+        _, _, box = self.open_notice(expected.GAME_OVER_TITLE, lambda: self.play(hits=3))
         with self.subTest("the notice is centred"):
-            self.assertCentred(box, "Prehral si")
+            self.assertCentred(box, expected.GAME_OVER_TITLE)
         screen.keys("Return")
         self.assertSeen(wait_for(lambda: not nodes_named(game, "alert")),
                         "Return did not answer the notice", "first notice")
-        self.assertTrue(wait_for(lambda: nodes_named(game, "label", "Naj skóre: 3")),
+        self.assertTrue(wait_for(lambda: nodes_named(game, "label", expected.best_score(3))),
                         "the best score was not kept")
 
         # A player who clicks the game window just as the notice opens still answers it with
         # Return: the notice is modal (no menu opens behind it) and keeps the keyboard.
         self.click_the_window()
         self.play(hits=1)
-        self.assertTrue(wait_for(lambda: nodes_named(game, "alert", "Prehral si"), timeout=10),
+        self.assertTrue(wait_for(lambda: nodes_named(game, "alert", expected.GAME_OVER_TITLE), timeout=10),
                         "the second game did not end")
         popups = len(requests(game, "get_popup"))
         screen.click(self.origin[0] + 20, self.origin[1] + 9)
@@ -526,7 +530,7 @@ class OnWayland(unittest.TestCase):
         self.assertSeen(wait_for(lambda: not nodes_named(game, "alert")),
                         "after a click on the game window Return did not answer the notice",
                         "second notice")
-        self.assertTrue(nodes_named(game, "label", "Naj skóre: 3"), "the best score was lost")
+        self.assertTrue(nodes_named(game, "label", expected.best_score(3)), "the best score was lost")
         self.assertAlive("the second game")
 
 
@@ -544,7 +548,7 @@ class OnWayland(unittest.TestCase):
                     boxes.append((x - DRIFT, y - DRIFT, width + 2 * DRIFT, height + 2 * DRIFT))
                 elif role == "image" and name == FACE and state == "game":
                     boxes.append(extents(node))
-                elif role == "label" and node.description.startswith(("Čas: ", "Dátum: ")):
+                elif role == "label" and node.description.startswith((expected.TIME_TOOLTIP, expected.DATE_TOOLTIP)):
                     x, y, width, height = extents(node)
                     boxes.append((x + 2, y + 2, width - 4, height - 4))
             except Exception:  # a node gone while it was read
@@ -554,7 +558,7 @@ class OnWayland(unittest.TestCase):
     def sway_window(self):
         """The program's main window in sway's tree."""
         found = [window for window in self.screen.windows()
-                 if window.get("pid") == self.game.pid and window.get("name") == "Bafík"]
+                 if window.get("pid") == self.game.pid and window.get("name") == expected.WINDOW_TITLE]
         return found[0] if found else None
 
     def window_picture(self, scale, state):
@@ -614,7 +618,7 @@ class OnWayland(unittest.TestCase):
         self.screen.keys("a")
         self.assertTrue(wait_for(lambda: any("showing" in states(face)
                                              for face in nodes_named(self.game, "image", FACE))
-                                 and nodes_named(self.game, "label", "Obtiažnosť: ľahká")),
+                                 and nodes_named(self.game, "label", expected.DIFFICULTIES["mnuLahka"]["caption"])),
                         f"no game started at the scale {scale}")
 
     def assertLooksAlike(self, seen, reference, scale, state):

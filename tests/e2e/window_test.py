@@ -7,6 +7,9 @@ import unittest
 
 from desktop import CLIENT, desktop, program, wait_until_drawn
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import expected_design as expected  # noqa: E402
+
 EXECUTABLE = os.environ["BAFIK_EXECUTABLE"]
 SCREENSHOT = os.environ.get("BAFIK_SCREENSHOT")
 
@@ -14,7 +17,7 @@ SCREENSHOT = os.environ.get("BAFIK_SCREENSHOT")
 class GameWindowOnTheDesktop(unittest.TestCase):
     def test_window_is_found_by_its_title_with_its_fixed_size_and_picture(self):
         with desktop() as screen, program(screen, EXECUTABLE) as game:
-            window = screen.find_window("Bafík")
+            window = screen.find_window(expected.WINDOW_TITLE)
             width, height = screen.client_size(window)
             # The client area under the menu bar.
             self.assertEqual(width, CLIENT[0])
@@ -38,14 +41,14 @@ class GameWindowOnTheDesktop(unittest.TestCase):
         for locale in ("C", "sk_SK.UTF-8", "en_US.UTF-8"):
             with self.subTest(locale=locale), desktop() as screen, \
                     program(screen, EXECUTABLE, {"LC_ALL": locale, "LANG": locale}) as game:
-                screen.find_window("Bafík")
+                screen.find_window(expected.WINDOW_TITLE)
                 self.assertIsNone(game.poll())
 
     def test_at_fractional_scales_the_window_is_as_large_as_its_size_limit(self):
         for scale in ("1.1", "1.25", "1.75"):
             with self.subTest(scale=scale), desktop() as screen, \
                     program(screen, EXECUTABLE, {"QT_SCALE_FACTOR": scale}):
-                window = screen.find_window("Bafík")
+                window = screen.find_window(expected.WINDOW_TITLE)
                 width, height = screen.client_size(window)
                 self.assertEqual(width, round(CLIENT[0] * float(scale)))
                 hints = screen.size_hints(window)
@@ -55,7 +58,7 @@ class GameWindowOnTheDesktop(unittest.TestCase):
 
     def test_at_a_screen_scale_of_two_the_window_is_twice_the_size(self):
         with desktop() as screen, program(screen, EXECUTABLE, {"QT_SCALE_FACTOR": "2"}) as game:
-            window = screen.find_window("Bafík")
+            window = screen.find_window(expected.WINDOW_TITLE)
             width, _ = screen.client_size(window)
             self.assertEqual(width, 2 * CLIENT[0])
             self.assertIsNone(game.poll())

@@ -1,5 +1,7 @@
 // The clock and the clouds: the clock labels follow the clock in every state, and the clouds
 // drift with one wind for all three, unbounded, changing every 3 to 13 seconds.
+#include "expected_design.h"
+
 #include "fake_clock_texts.h"
 #include "fake_window.h"
 #include "scripted_random.h"
@@ -173,8 +175,8 @@ TEST_F(Clock, EachTickWritesTheFourTextsInOrderReadingTheClockAfreshAlsoWhileHid
               (std::vector<std::string>{
                   "caption Label3 " + time(1),
                   "caption Label4 " + date(1),
-                  "tooltip Label3 Čas: " + time(2),
-                  "tooltip Label4 Dátum: " + date(2),
+                  "tooltip Label3 " + expected::timeToolTip(time(2)),
+                  "tooltip Label4 " + expected::dateToolTip(date(2)),
               }));
     EXPECT_FALSE(window.isVisible(Control::Label3));
 }

@@ -1,6 +1,8 @@
 // Notices answered later than the handler that showed them, as in a front end that cannot wait
 // inside a handler: what follows a notice runs only once its answer comes, and then exactly as
 // when the answer comes at once.
+#include "expected_design.h"
+
 #include "fake_window.h"
 #include "settable_random.h"
 #include "set_clock.h"
@@ -63,31 +65,33 @@ TEST_F(AnsweredLater, TheGameEndsOnlyOnceTheGameOverNoticeIsAnswered)
 {
     toTheGameOver();
     ASSERT_EQ(window.heldNotices(), 1u);
-    EXPECT_EQ(fromTheNotice(window, "Prehral si"), std::vector<std::string>{"notice Prehral si"});
+    EXPECT_EQ(fromTheNotice(window, expected::gameOverTitle),
+              std::vector<std::string>{"notice " + expected::gameOverTitle});
     // Behind the open notice the game stands as it ended: the face, the menus, the best score.
     EXPECT_FALSE(window.isEnabled(Control::mnuStart));
-    EXPECT_EQ(window.caption(Control::Label2), "Naj skóre: 0");
+    EXPECT_EQ(window.caption(Control::Label2), expected::bestScore(0));
     EXPECT_TRUE(game.state().hraBezi);
 
     ASSERT_TRUE(window.answerHeldNotice());
     EXPECT_TRUE(window.isEnabled(Control::mnuStart));
-    EXPECT_EQ(window.caption(Control::Label2), "Naj skóre: 1");
+    EXPECT_EQ(window.caption(Control::Label2), expected::bestScore(1));
     EXPECT_FALSE(game.state().hraBezi);
 
     // And then the window sees what it sees when the answer comes at once.
     Played atOnce;
     atOnce.toTheGameOver();
-    EXPECT_EQ(fromTheNotice(window, "Prehral si"), fromTheNotice(atOnce.window, "Prehral si"));
+    EXPECT_EQ(fromTheNotice(window, expected::gameOverTitle),
+              fromTheNotice(atOnce.window, expected::gameOverTitle));
 }
 
 TEST_F(AnsweredLater, TheSecondRuleComesOnlyOnceTheFirstIsAnswered)
 {
     game.click(Control::mnuPravidla);
     ASSERT_EQ(window.notices.size(), 1u);
-    EXPECT_EQ(window.notices[0].title, "Pravidlá");
+    EXPECT_EQ(window.notices[0].title, expected::firstRules.title);
     ASSERT_TRUE(window.answerHeldNotice());
     ASSERT_EQ(window.notices.size(), 2u);
-    EXPECT_EQ(window.notices[1].title, "Ešte niečo");
+    EXPECT_EQ(window.notices[1].title, expected::secondRules.title);
     ASSERT_TRUE(window.answerHeldNotice());
     EXPECT_FALSE(window.answerHeldNotice());
 }

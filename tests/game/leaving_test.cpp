@@ -1,5 +1,7 @@
 // Leaving and the notices: the quit command and the close request ask the same question, the
 // rules come as two notices in order, and none of it touches the game.
+#include "expected_design.h"
+
 #include "fake_clock_texts.h"
 #include "fake_window.h"
 #include "scripted_random.h"
@@ -20,8 +22,7 @@ using testing_support::FakeClockTexts;
 using testing_support::FakeWindow;
 using testing_support::ScriptedRandom;
 
-const Notice quitQuestion{"Si si istý, že chceš skončiť túto hru?", "Koniec?",
-                          NoticeKind::Question};
+const Notice& quitQuestion = expected::quitQuestion;
 
 class Leaving : public ::testing::Test {
 protected:
@@ -33,7 +34,7 @@ protected:
         ASSERT_EQ(window.notices.size(), 1u);
         EXPECT_EQ(window.notices.front(), quitQuestion);
         for (const auto& line : window.log())
-            EXPECT_TRUE(line == "notice Koniec?"
+            EXPECT_TRUE(line == "notice " + quitQuestion.title
                         || std::find(alsoAllowed.begin(), alsoAllowed.end(), line)
                             != alsoAllowed.end())
                 << line;
@@ -86,18 +87,8 @@ TEST_F(Leaving, TheRulesComeAsTwoNoticesInOrderEachWithOneCarriageReturn)
     game.click(Control::mnuPravidla);
 
     ASSERT_EQ(window.notices.size(), 2u);
-    const Notice first{
-        "Pravidlá:\rV hre sa máš snažiť čo najviac krát kliknúť na bafík za čo dostávaš body, "
-        "čiže máš získať čo najväčší počet bodov. Túto hru sa môžeš hrať až kým ťa prestane baviť, "
-        "teda donekonečna.",
-        "Pravidlá", NoticeKind::Information};
-    const Notice second{
-        "A ešte niečo:\rNa to, aby si trafil bafík máš 1 sekudnu pri ľahkej obtiažnosti, ale "
-        "postupne s väčšou obtiažnosťou sa tento čas skracuje. Dúfam, že ti je všetko jasné. Tak sa "
-        "pusť do hrania! Enjoy!",
-        "Ešte niečo", NoticeKind::Information};
-    EXPECT_EQ(window.notices[0], first);
-    EXPECT_EQ(window.notices[1], second);
+    EXPECT_EQ(window.notices[0], expected::firstRules);
+    EXPECT_EQ(window.notices[1], expected::secondRules);
     for (const Notice& notice : window.notices) {
         EXPECT_EQ(std::count(notice.text.begin(), notice.text.end(), '\r'), 1);
         EXPECT_EQ(std::count(notice.text.begin(), notice.text.end(), '\n'), 0);
@@ -110,8 +101,7 @@ TEST_F(Leaving, TheMakersLabelsTellWhoMadeTheGameAndWhere)
     game.click(Control::Label7);
 
     ASSERT_EQ(window.notices.size(), 2u);
-    EXPECT_EQ(window.notices[0],
-              (Notice{"© Ján Vzorový, Kvak 2004", "© Kvak", NoticeKind::Information}));
+    EXPECT_EQ(window.notices[0], expected::credits);
     // Its text and title, whole, are in texts_test.cpp.
     EXPECT_EQ(window.notices[1].kind, NoticeKind::Information);
 }

@@ -2,6 +2,8 @@
 // states Idle, Running and Paused, with the menus, the face, the captions and the timers as that
 // state has them; the score only ever grows by one a hit, only time ends a game, and the best
 // score is the best of the games that ended.
+#include "expected_design.h"
+
 #include "fake_clock_texts.h"
 #include "fake_window.h"
 
@@ -42,18 +44,18 @@ protected:
             && window.isEnabled(Control::mnuStart) && !window.isVisible(Control::lblPauza)
             && window.isVisible(Control::Label3) && !window.isVisible(Control::bafo)
             && !window.isEnabled(Control::bafo) && !window.isTimerEnabled(Timer::Timer2)
-            && window.caption(Control::Label8) == "Obtiažnosť: ???";
+            && window.caption(Control::Label8) == expected::noDifficulty;
         const bool inGame = window.isEnabled(Control::mnuPauza)
             && !window.isEnabled(Control::mnuStart)
-            && window.caption(Control::Label8) != "Obtiažnosť: ???";
+            && window.caption(Control::Label8) != expected::noDifficulty;
         const bool running = inGame && s.hraBezi && !window.isVisible(Control::lblPauza)
             && !window.isVisible(Control::lblPauza2) && !window.isVisible(Control::Label3)
             && !window.isVisible(Control::Label4) && window.isEnabled(Control::bafo)
-            && window.caption(Control::mnuPauza) != "Pokračovať";
+            && window.caption(Control::mnuPauza) != expected::pausing;
         const bool paused = inGame && !s.hraBezi && window.isVisible(Control::lblPauza)
             && window.isVisible(Control::lblPauza2) && window.isVisible(Control::Label3)
             && !window.isEnabled(Control::bafo) && !window.isTimerEnabled(Timer::Timer2)
-            && window.caption(Control::mnuPauza) == "Pokračovať";
+            && window.caption(Control::mnuPauza) == expected::pausing;
         EXPECT_EQ(idle + running + paused, 1) << "at " << window.now() << " ms: idle " << idle
                                               << ", running " << running << ", paused " << paused;
         return idle ? State::Idle : running ? State::Running : State::Paused;
@@ -61,9 +63,8 @@ protected:
 
     void expectScoreShown()
     {
-        EXPECT_EQ(window.caption(Control::Label1), "Skóre: " + std::to_string(game.state().skore));
-        EXPECT_EQ(window.caption(Control::Label2),
-                  "Naj skóre: " + std::to_string(game.state().najSkore));
+        EXPECT_EQ(window.caption(Control::Label1), expected::score(game.state().skore));
+        EXPECT_EQ(window.caption(Control::Label2), expected::bestScore(game.state().najSkore));
     }
 
     FakeWindow window;
@@ -89,7 +90,7 @@ TEST_F(LongRun, TwoDaysOfRandomPlayKeepTheStateTable)
         const State after = state();
         if (before == State::Running && after == State::Idle) {
             ASSERT_FALSE(window.notices.empty());
-            EXPECT_EQ(window.notices.back().title, "Prehral si");
+            EXPECT_EQ(window.notices.back().title, expected::gameOverTitle);
             EXPECT_EQ(game.state().skore, score);
             best = std::max(best, score);
             ++games;

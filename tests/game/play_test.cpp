@@ -1,6 +1,6 @@
 // A game, end to end: starting at a difficulty, the face and its hits, the countdown and the
 // game over, the best score, and pause and resume — with every random draw scripted.
-#include "expected_texts.h"
+#include "expected_design.h"
 
 #include "fake_clock_texts.h"
 #include "fake_window.h"
@@ -122,7 +122,7 @@ TEST_P(EachLevel, AWholeGameFromItsStartToTheGameOverNotice)
     const Level level = GetParam();
     start(level, neutralFace, 2);
 
-    EXPECT_EQ(window.caption(Control::Label1), "Skóre: 0");
+    EXPECT_EQ(window.caption(Control::Label1), expected::score(0));
     EXPECT_EQ(window.caption(Control::Label8), level.caption);
     EXPECT_EQ(window.toolTip(Control::Label8), level.caption);
     EXPECT_EQ(window.caption(Control::lblInfo), level.startRemark);
@@ -148,7 +148,7 @@ TEST_P(EachLevel, AWholeGameFromItsStartToTheGameOverNotice)
     EXPECT_TRUE(window.notices.empty());
 
     hit(smiley);
-    EXPECT_EQ(window.caption(Control::Label1), "Skóre: 1");
+    EXPECT_EQ(window.caption(Control::Label1), expected::score(1));
     EXPECT_EQ(window.pictureOf(Control::bafo), Control::Image2);
     EXPECT_FALSE(window.isVisible(Control::bafo));
     EXPECT_EQ(window.timerInterval(Timer::Timer2), level.limit);
@@ -162,18 +162,15 @@ TEST_P(EachLevel, AWholeGameFromItsStartToTheGameOverNotice)
     missAfter(level.limit - 1, 3);
 
     ASSERT_EQ(window.notices.size(), 1u);
-    const game::Notice expected{
-        "Nestihol si trafiť bafo! Získal si skóre: 2 a prekonal si tým najlepšie skóre.",
-        "Prehral si", NoticeKind::Information};
-    EXPECT_EQ(window.notices.front(), expected);
+    EXPECT_EQ(window.notices.front(), expected::gameOver(2, true));
     EXPECT_EQ(game.state().najSkore, 2);
-    EXPECT_EQ(window.caption(Control::Label2), "Naj skóre: 2");
-    EXPECT_EQ(window.caption(Control::Label5), std::string("Na obt: ") + level.word);
-    EXPECT_EQ(window.caption(Control::lblInfo), "No tak sa pusti znova do hrania...");
-    EXPECT_EQ(window.caption(Control::Label8), "Obtiažnosť: ???");
-    EXPECT_EQ(window.toolTip(Control::Label8), "Obtiažnosť: ???");
+    EXPECT_EQ(window.caption(Control::Label2), expected::bestScore(2));
+    EXPECT_EQ(window.caption(Control::Label5), expected::bestDifficulty(level.word));
+    EXPECT_EQ(window.caption(Control::lblInfo), expected::closingRemarks[3]);
+    EXPECT_EQ(window.caption(Control::Label8), expected::noDifficulty);
+    EXPECT_EQ(window.toolTip(Control::Label8), expected::noDifficulty);
     // The final score stays until the next game.
-    EXPECT_EQ(window.caption(Control::Label1), "Skóre: 2");
+    EXPECT_EQ(window.caption(Control::Label1), expected::score(2));
     EXPECT_TRUE(window.isVisible(Control::Label3));
     EXPECT_TRUE(window.isVisible(Control::Label4));
     EXPECT_FALSE(window.isVisible(Control::bafo));
@@ -184,8 +181,8 @@ TEST_P(EachLevel, AWholeGameFromItsStartToTheGameOverNotice)
     EXPECT_EQ(window.timerInterval(Timer::Timer2), level.limit);
     EXPECT_FALSE(game.state().hraBezi);
     // Hits change the score's caption, never its tooltip.
-    EXPECT_EQ(window.toolTip(Control::Label1), "Skóre: 0");
-    EXPECT_EQ(window.toolTip(Control::Label2), "Najlepšie skóre: 0");
+    EXPECT_EQ(window.toolTip(Control::Label1), expected::score(0));
+    EXPECT_EQ(window.toolTip(Control::Label2), expected::bestScoreToolTip(0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, EachLevel, ::testing::Values(easy, medium, hard),
@@ -203,9 +200,9 @@ TEST_F(Play, TheGameOverNoticeComesBeforeAnyChangeAndTicksDuringItCannotEndTheGa
     window.whileNoticeOpen = [&] {
         window.whileNoticeOpen = nullptr;
         EXPECT_EQ(game.state().najSkore, 0);
-        EXPECT_EQ(window.caption(Control::Label2), "Naj skóre: 0");
-        EXPECT_EQ(window.caption(Control::Label1), "Skóre: 1");
-        EXPECT_EQ(window.caption(Control::Label8), "Obtiažnosť: stredná");
+        EXPECT_EQ(window.caption(Control::Label2), expected::bestScore(0));
+        EXPECT_EQ(window.caption(Control::Label1), expected::score(1));
+        EXPECT_EQ(window.caption(Control::Label8), medium.caption);
         EXPECT_TRUE(window.isVisible(Control::bafo));
         EXPECT_FALSE(window.isVisible(Control::Label3));
         // The clock and the clouds go on behind the notice; the countdown is already stopped.
@@ -221,7 +218,7 @@ TEST_F(Play, TheGameOverNoticeComesBeforeAnyChangeAndTicksDuringItCannotEndTheGa
 struct Rematch {
     const char* name;
     int score;
-    const char* ending;
+    bool beaten;
     int bestAfter;
 };
 
@@ -234,46 +231,43 @@ TEST_P(BestScore, OnlyAHigherScoreBeatsIt)
     playGame(hard, 2);
     playGame(easy, GetParam().score);
 
-    EXPECT_EQ(lastNoticeText(),
-              std::string("Nestihol si trafiť bafo! Získal si skóre: ")
-                  + std::to_string(GetParam().score) + GetParam().ending);
+    EXPECT_EQ(lastNoticeText(), expected::gameOver(GetParam().score, GetParam().beaten).text);
     EXPECT_EQ(game.state().najSkore, GetParam().bestAfter);
-    EXPECT_EQ(window.caption(Control::Label2),
-              "Naj skóre: " + std::to_string(GetParam().bestAfter));
+    EXPECT_EQ(window.caption(Control::Label2), expected::bestScore(GetParam().bestAfter));
     EXPECT_EQ(window.caption(Control::Label5),
-              GetParam().bestAfter > 2 ? "Na obt: ľahkú" : "Na obt: ťažkú");
+              GetParam().bestAfter > 2 ? expected::bestDifficulty(easy.word)
+                                       : expected::bestDifficulty(hard.word));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Scores, BestScore,
-    ::testing::Values(Rematch{"higher", 3, " a prekonal si tým najlepšie skóre.", 3},
-                      Rematch{"equal", 2, ", ale neprekonal si najlepšie skóre.", 2},
-                      Rematch{"lower", 1, ", ale neprekonal si najlepšie skóre.", 2}),
-    [](const auto& rematch) { return std::string(rematch.param.name); });
+INSTANTIATE_TEST_SUITE_P(Scores, BestScore,
+                         ::testing::Values(Rematch{"higher", 3, true, 3},
+                                           Rematch{"equal", 2, false, 2},
+                                           Rematch{"lower", 1, false, 2}),
+                         [](const auto& rematch) { return std::string(rematch.param.name); });
 
 TEST_F(Play, ALaterGameStartsFromZeroAndKeepsTheBestScore)
 {
     playGame(medium, 4);
     start(medium, neutralFace, 1);
 
-    EXPECT_EQ(window.caption(Control::Label1), "Skóre: 0");
-    EXPECT_EQ(window.caption(Control::Label2), "Naj skóre: 4");
-    EXPECT_EQ(window.caption(Control::Label5), "Na obt: strednú");
-    EXPECT_EQ(window.caption(Control::lblInfo), "Hraj ako len dokážeš.");
+    EXPECT_EQ(window.caption(Control::Label1), expected::score(0));
+    EXPECT_EQ(window.caption(Control::Label2), expected::bestScore(4));
+    EXPECT_EQ(window.caption(Control::Label5), expected::bestDifficulty(medium.word));
+    EXPECT_EQ(window.caption(Control::lblInfo), expected::startRemarks[1]);
     EXPECT_EQ(game.state().skore, 0);
 }
 
 TEST_F(Play, ThePauseCaptionAndTheBestScoreLabelCanNameDifferentGames)
 {
     game.mouseMove(Control::Label5);
-    EXPECT_EQ(window.toolTip(Control::Label5), "Na obtiažnosť: žiadnu");
+    EXPECT_EQ(window.toolTip(Control::Label5), expected::noBestDifficultyToolTip);
 
     playGame(easy, 3);
     playGame(hard, 1);
     game.mouseMove(Control::Label5);
 
-    EXPECT_EQ(window.caption(Control::Label5), "Na obt: ľahkú");
-    EXPECT_EQ(window.toolTip(Control::Label5), "Na obtiažnosť: ťažkú");
+    EXPECT_EQ(window.caption(Control::Label5), expected::bestDifficulty(easy.word));
+    EXPECT_EQ(window.toolTip(Control::Label5), expected::bestDifficultyToolTip(hard.word));
 }
 
 TEST_F(Play, PausingAndResumingFromTheMenu)
@@ -293,8 +287,8 @@ TEST_F(Play, PausingAndResumingFromTheMenu)
     EXPECT_TRUE(window.isVisible(Control::lblPauza2));
     EXPECT_FALSE(window.isVisible(Control::bafo));
     EXPECT_FALSE(window.isEnabled(Control::bafo));
-    EXPECT_EQ(window.caption(Control::mnuPauza), "Pokračovať");
-    EXPECT_EQ(window.caption(Control::lblInfo), "Klikni na nápis Pauza pre pokračovanie v hre.");
+    EXPECT_EQ(window.caption(Control::mnuPauza), expected::pausing);
+    EXPECT_EQ(window.caption(Control::lblInfo), expected::pauseRemarks[2]);
     // Paused, the game cannot end however long it waits, and the face takes no clicks.
     window.advance(8000);
     game.click(Control::bafo);
@@ -310,8 +304,8 @@ TEST_F(Play, PausingAndResumingFromTheMenu)
     EXPECT_TRUE(window.isEnabled(Control::bafo));
     EXPECT_EQ(window.left(Control::bafo), 4000);
     EXPECT_EQ(window.pictureOf(Control::bafo), Control::Image1);
-    EXPECT_EQ(window.caption(Control::mnuPauza), "Pauza");
-    EXPECT_EQ(window.caption(Control::lblInfo), "Vidím, že ťa to baví :)...");
+    EXPECT_EQ(window.caption(Control::mnuPauza), expected::resuming);
+    EXPECT_EQ(window.caption(Control::lblInfo), expected::resumeRemarks[3]);
     // The resume gives the full limit again.
     EXPECT_EQ(window.nextTick(Timer::Timer2), window.now() + 1000);
     missAfter(1000);
@@ -397,13 +391,13 @@ TEST_F(Play, TheCaptionResumesWithoutARemarkOrADraw)
     start(hard);
     placeAt(10, 2000);
     pauseFromMenu(0);
-    EXPECT_EQ(window.caption(Control::lblInfo), "Fuj, iba padavky potrebujú pauzu :)!");
+    EXPECT_EQ(window.caption(Control::lblInfo), expected::pauseRemarks[0]);
 
     game.click(Control::lblPauza);
     EXPECT_EQ(random.draws, 9 + 2 + 2 + 1);
     EXPECT_TRUE(game.state().hraBezi);
-    EXPECT_EQ(window.caption(Control::lblInfo), "Fuj, iba padavky potrebujú pauzu :)!");
-    EXPECT_EQ(window.caption(Control::mnuPauza), "Pauza");
+    EXPECT_EQ(window.caption(Control::lblInfo), expected::pauseRemarks[0]);
+    EXPECT_EQ(window.caption(Control::mnuPauza), expected::resuming);
 }
 
 TEST_F(Play, APauseBetweenAHitAndTheNextPlacementShowsTheFaceStillDisabled)
@@ -446,8 +440,7 @@ TEST_F(Play, AResumeBeforeTheFirstHitOfALaterGameRunsTheLastGamesLimit)
 
     EXPECT_EQ(window.nextTick(Timer::Timer2), window.now() + 700);
     missAfter(700);
-    EXPECT_EQ(lastNoticeText(),
-              "Nestihol si trafiť bafo! Získal si skóre: 0, ale neprekonal si najlepšie skóre.");
+    EXPECT_EQ(lastNoticeText(), expected::gameOver(0, false).text);
 }
 
 TEST_F(Play, APlacementTickThatFindsTheFaceUpChangesNothing)

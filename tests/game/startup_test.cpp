@@ -1,6 +1,6 @@
 // Start-up: the window is filled, the clouds are placed and given their wind, and a greeting
 // is written, with the nine random draws always in the same order.
-#include "expected_texts.h"
+#include "expected_design.h"
 
 #include "fake_clock_texts.h"
 #include "fake_window.h"
@@ -55,17 +55,17 @@ TEST_F(StartUp, FillsTheLabelsAndTheirToolTipsReadingTheClockAfreshForEachText)
     scriptLoad(lefts, {0, {1, 1, 1}, 3000}, 0);
     game.load();
 
-    EXPECT_EQ(window.caption(Control::Label1), "Skóre: 0");
-    EXPECT_EQ(window.caption(Control::Label2), "Naj skóre: 0");
+    EXPECT_EQ(window.caption(Control::Label1), expected::score(0));
+    EXPECT_EQ(window.caption(Control::Label2), expected::bestScore(0));
     EXPECT_EQ(window.caption(Control::Label3), "time 1");
     EXPECT_EQ(window.caption(Control::Label4), "date 1");
-    EXPECT_EQ(window.caption(Control::Label8), "Obtiažnosť: ???");
-    EXPECT_EQ(window.toolTip(Control::Label1), "Skóre: 0");
-    EXPECT_EQ(window.toolTip(Control::Label2), "Najlepšie skóre: 0");
-    EXPECT_EQ(window.toolTip(Control::Label3), "Čas: time 2");
-    EXPECT_EQ(window.toolTip(Control::Label4), "Dátum: date 2");
-    EXPECT_EQ(window.toolTip(Control::Label5), "Na obtiažnosť: žiadnu");
-    EXPECT_EQ(window.toolTip(Control::Label8), "Obtiažnosť: ???");
+    EXPECT_EQ(window.caption(Control::Label8), expected::noDifficulty);
+    EXPECT_EQ(window.toolTip(Control::Label1), expected::score(0));
+    EXPECT_EQ(window.toolTip(Control::Label2), expected::bestScoreToolTip(0));
+    EXPECT_EQ(window.toolTip(Control::Label3), expected::timeToolTip("time 2"));
+    EXPECT_EQ(window.toolTip(Control::Label4), expected::dateToolTip("date 2"));
+    EXPECT_EQ(window.toolTip(Control::Label5), expected::noBestDifficultyToolTip);
+    EXPECT_EQ(window.toolTip(Control::Label8), expected::noDifficulty);
     EXPECT_EQ(game.state().skore, 0);
     EXPECT_EQ(game.state().najSkore, 0);
 }
@@ -85,7 +85,7 @@ TEST_F(StartUp, DrawsCloudsWindAndGreetingInThatOrder)
     EXPECT_EQ(game.state().rychlost2, -7);
     EXPECT_EQ(game.state().rychlost3, -1);
     EXPECT_EQ(window.timerInterval(Timer::Timer4), 13000);
-    EXPECT_EQ(window.caption(Control::lblInfo), "Tu sa budú zobrazovať iba dôležité hlášky :).");
+    EXPECT_EQ(window.caption(Control::lblInfo), expected::greetings[4]);
     // The clouds keep their design tops: only their lefts are drawn.
     EXPECT_EQ(window.top(Control::oblak1), 120);
     EXPECT_EQ(window.top(Control::oblak2), 480);
@@ -118,8 +118,8 @@ TEST_F(StartUp, LeavesTheRestAsDesigned)
     scriptLoad(lefts, {0, {1, 1, 1}, 3000}, 0);
     game.load();
 
-    EXPECT_EQ(window.caption(Control::Label5), "Na obt: žiadnu");
-    EXPECT_EQ(window.caption(Control::mnuPauza), "&Pauza");
+    EXPECT_EQ(window.caption(Control::Label5), expected::noBestDifficulty);
+    EXPECT_EQ(window.caption(Control::mnuPauza), expected::menuCaption("mnuPauza"));
     EXPECT_TRUE(game.state().obtiaznost.empty());
     EXPECT_FALSE(game.state().hraBezi);
     EXPECT_FALSE(window.isVisible(Control::bafo));

@@ -1,6 +1,6 @@
 // Every text of the game and of its notices, compared whole with the one table of them
-// (expected_texts.h), each as the game writes it for the player.
-#include "expected_texts.h"
+// (expected_design.h), each as the game writes it for the player.
+#include "expected_design.h"
 
 #include "fake_window.h"
 #include "set_clock.h"
@@ -71,17 +71,17 @@ TEST_F(Texts, TheDesignCaptions)
 TEST_F(Texts, WhatStartUpWrites)
 {
     game.load();
-    EXPECT_EQ(window.caption(Control::Label1), "Skóre: 0");
-    EXPECT_EQ(window.caption(Control::Label2), "Naj skóre: 0");
+    EXPECT_EQ(window.caption(Control::Label1), expected::score(0));
+    EXPECT_EQ(window.caption(Control::Label2), expected::bestScore(0));
     EXPECT_EQ(window.caption(Control::Label3), "14:05:09");
     EXPECT_EQ(window.caption(Control::Label4), "28.03.2004");
     EXPECT_EQ(window.caption(Control::Label8), noDifficulty);
-    EXPECT_EQ(window.caption(Control::Label5), "Na obt: žiadnu");
-    EXPECT_EQ(window.toolTip(Control::Label1), "Skóre: 0");
-    EXPECT_EQ(window.toolTip(Control::Label2), "Najlepšie skóre: 0");
-    EXPECT_EQ(window.toolTip(Control::Label3), "Čas: 14:05:09");
-    EXPECT_EQ(window.toolTip(Control::Label4), "Dátum: 28.03.2004");
-    EXPECT_EQ(window.toolTip(Control::Label5), "Na obtiažnosť: žiadnu");
+    EXPECT_EQ(window.caption(Control::Label5), expected::noBestDifficulty);
+    EXPECT_EQ(window.toolTip(Control::Label1), expected::score(0));
+    EXPECT_EQ(window.toolTip(Control::Label2), expected::bestScoreToolTip(0));
+    EXPECT_EQ(window.toolTip(Control::Label3), expected::timeToolTip("14:05:09"));
+    EXPECT_EQ(window.toolTip(Control::Label4), expected::dateToolTip("28.03.2004"));
+    EXPECT_EQ(window.toolTip(Control::Label5), expected::noBestDifficultyToolTip);
     EXPECT_EQ(window.toolTip(Control::Label8), noDifficulty);
 }
 
@@ -121,23 +121,23 @@ TEST_F(Texts, TheScoreAndTheGameOver)
         start(round % 2 == 0 ? easy : hard);
         for (int hit = 1; hit < hits; ++hit) {
             game.click(Control::bafo);
-            EXPECT_EQ(window.caption(Control::Label1), "Skóre: " + std::to_string(hit));
+            EXPECT_EQ(window.caption(Control::Label1), expected::score(hit));
             window.advance(1);
         }
         hitOnceAndMiss(round % 2 == 0 ? easy : hard);
-        EXPECT_EQ(window.caption(Control::Label1), "Skóre: " + std::to_string(hits));
+        EXPECT_EQ(window.caption(Control::Label1), expected::score(hits));
         ASSERT_EQ(window.notices.size(), 1u);
         EXPECT_EQ(window.notices.front(), gameOver(hits, beaten));
         EXPECT_EQ(window.caption(Control::Label8), noDifficulty);
         EXPECT_EQ(window.toolTip(Control::Label8), noDifficulty);
-        EXPECT_EQ(window.caption(Control::Label2), "Naj skóre: " + std::to_string(1 + round / 2));
-        EXPECT_EQ(window.caption(Control::Label5), "Na obt: ľahkú");
+        EXPECT_EQ(window.caption(Control::Label2), expected::bestScore(1 + round / 2));
+        EXPECT_EQ(window.caption(Control::Label5), expected::bestDifficulty(easy.word));
     }
     // The hover text names the latest game's difficulty, the caption the best score's.
     start(hard);
     game.mouseMove(Control::Label5);
-    EXPECT_EQ(window.toolTip(Control::Label5), "Na obtiažnosť: ťažkú");
-    EXPECT_EQ(window.caption(Control::Label5), "Na obt: ľahkú");
+    EXPECT_EQ(window.toolTip(Control::Label5), expected::bestDifficultyToolTip(hard.word));
+    EXPECT_EQ(window.caption(Control::Label5), expected::bestDifficulty(easy.word));
 }
 
 TEST_F(Texts, TheNoticesOfTheMenusAndTheMakersLabels)

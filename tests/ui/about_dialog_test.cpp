@@ -1,6 +1,7 @@
 // The About dialog: built as designed, its texts and pictures read from the screen, one at a
 // time and brought to the front when chosen again, built anew after OKej, and its
 // system-information button says so when the tool is not to be found.
+#include "expected_on_qt.h"
 #include "notice_answer.h"
 #include "on_screen.h"
 
@@ -97,24 +98,14 @@ void AboutDialogTest::design_data()
     QTest::addColumn<int>("pixels");
     QTest::addColumn<bool>("bold");
 
-    // Twips divided by 15, rounded to the nearest pixel.
-    QTest::newRow("lblTitle") << QRect(40, 0, 259, 32) << "Bafík" << 29 << true;
-    QTest::newRow("lblVersion") << QRect(48, 32, 155, 15) << "© 2004 Ján Vzorový, Kvak" << 11
-                                << true;
-    QTest::newRow("Label8") << QRect(223, 32, 41, 17) << "Verzia:" << 11 << true;
-    QTest::newRow("Label9") << QRect(264, 32, 33, 17) << BAFIK_RELEASE << 11 << false;
-    QTest::newRow("lblDescription")
-        << QRect(8, 48, 219, 14) << "Naprogramované vo Visual Basicu 6.0" << 11 << true;
-    QTest::newRow("Label1") << QRect(8, 72, 41, 17) << "Web:" << 11 << true;
-    QTest::newRow("Label4") << QRect(48, 72, 129, 17) << "example.org" << 11 << false;
-    QTest::newRow("Label2") << QRect(8, 88, 41, 17) << "E-mail:" << 11 << true;
-    QTest::newRow("Label3") << QRect(48, 88, 137, 17) << "vzorovy@example.org" << 11 << false;
-    QTest::newRow("Label7") << QRect(8, 112, 41, 17) << "Vývoj:" << 11 << true;
-    QTest::newRow("Label6") << QRect(48, 112, 273, 17)
-                            << "Hra bola spravená behom šiestich hodín dňa 28.3. 2004." << 11
-                            << false;
-    QTest::newRow("lblDisclaimer")
-        << QRect(8, 136, 217, 23) << "Hra bola skompilovaná pod Windows ME." << 11 << false;
+    // The one label that wraps has a test of its own.
+    for (const auto& label : expected::data::about::labels)
+        if (!label.wraps)
+            QTest::newRow(label.name.data()) << expected::qt(label.place)
+                                             << (label.name == expected::data::about::versionLabel
+                                                     ? QStringLiteral(BAFIK_RELEASE)
+                                                     : expected::qt(label.text))
+                                             << label.pixels << label.bold;
 }
 
 void AboutDialogTest::design()
@@ -147,8 +138,9 @@ void AboutDialogTest::theDialogItself()
     QDialog* about = openAbout();
     QVERIFY(about);
     QVERIFY(QTest::qWaitForWindowActive(about));
-    QCOMPARE(about->windowTitle(), QStringLiteral("About Bafík"));
-    QCOMPARE(about->size(), QSize(339, 216));
+    QCOMPARE(about->windowTitle(), expected::qt(expected::data::about::title));
+    QCOMPARE(about->size(),
+             QSize(expected::data::about::clientSize[0], expected::data::about::clientSize[1]));
     QCOMPARE(about->minimumSize(), about->maximumSize());
     QVERIFY(!about->parentWidget());
     QVERIFY(!about->isModal());
@@ -163,9 +155,9 @@ void AboutDialogTest::theDialogItself()
     auto* ok = about->findChild<QPushButton*>(QStringLiteral("cmdOK"));
     auto* sysInfo = about->findChild<QPushButton*>(QStringLiteral("cmdSysInfo"));
     QCOMPARE(ok->geometry(), QRect(248, 136, 84, 23));
-    QCOMPARE(ok->text(), QStringLiteral("OKej"));
+    QCOMPARE(ok->text(), expected::qt(expected::data::about::buttons::ok));
     QCOMPARE(sysInfo->geometry(), QRect(248, 176, 83, 23));
-    QCOMPARE(sysInfo->text(), QStringLiteral("&System Info"));
+    QCOMPARE(sysInfo->text(), expected::qt(expected::data::about::buttons::systemInfo));
     QCOMPARE(QApplication::focusWidget(), ok);
     // The building and the smiley, each in its sunken box, on the screen.
     for (auto [name, picture] :
@@ -252,10 +244,8 @@ void AboutDialogTest::theNoteLinesStandApartAsOnWindows()
     QVERIFY(note->heightForWidth(note->width()) <= note->height());
     QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(note);
     QVERIFY(reader);
-    QCOMPARE(
-        reader->text(QAccessible::Name),
-        QStringLiteral("Hra funguje pod Windows 9x/ME, no pod Windows 2000/XP beží príliš rýchlo, "
-                       "lebo tie narábajú s časovačmi Visual Basicu inak."));
+    QCOMPARE(reader->text(QAccessible::Name),
+             expected::qt(expected::data::about::labels.back().text));
 }
 
 // Chosen again while open, the one About comes to the front: the window system is asked to
@@ -283,7 +273,8 @@ void AboutDialogTest::thereIsNeverASecondOne()
     QTRY_COMPARE(QApplication::activeWindow(), first);
     QVERIFY(first->windowHandle()->isExposed());
     const QString unlike =
-        on_screen::differences({first->findChild<QLabel*>(QStringLiteral("lblTitle")), "Bafík"});
+        on_screen::differences({first->findChild<QLabel*>(QStringLiteral("lblTitle")),
+                                expected::qt(expected::data::about::labels[0].text)});
     QVERIFY2(unlike.isEmpty(), qPrintable(unlike));
 }
 
@@ -314,11 +305,12 @@ void AboutDialogTest::systemInfoWithoutTheToolSaysSo()
         icon = box->icon();
         owner = box->parentWidget();
         QCOMPARE(box->buttons().size(), 1);
-        answerNotice(box, {"OK"}, QStringLiteral("OK"));
+        answerNotice(box, {expected::qt(expected::data::buttons::ok)},
+                     expected::qt(expected::data::buttons::ok));
     });
     QTest::mouseClick(about->findChild<QPushButton*>(QStringLiteral("cmdSysInfo")), Qt::LeftButton);
-    QCOMPARE(text, QStringLiteral("Systémové inforácie nie sú teraz prístupné."));
-    QCOMPARE(title, QStringLiteral("System info"));
+    QCOMPARE(text, expected::qt(expected::systemInfoMissing.text));
+    QCOMPARE(title, expected::qt(expected::systemInfoMissing.title));
     QCOMPARE(icon, QMessageBox::NoIcon);
     QCOMPARE(owner, about);
     QVERIFY(about->isVisible());
@@ -329,8 +321,11 @@ void AboutDialogTest::closingTheGameWindowLeavesItOpenAndStopsTheGame()
     QDialog* about = openAbout();
     QVERIFY(about);
     whenNoticeOpens(this, [](QMessageBox* box) {
-        QCOMPARE(box->text(), QStringLiteral("Si si istý, že chceš skončiť túto hru?"));
-        answerNotice(box, {"&Áno", "&Nie"}, QStringLiteral("&Áno"));
+        QCOMPARE(box->text(), expected::qt(expected::quitQuestion.text));
+        answerNotice(
+            box,
+            {expected::qt(expected::data::buttons::yes), expected::qt(expected::data::buttons::no)},
+            expected::qt(expected::data::buttons::yes));
     });
     QVERIFY(window_->close());
     QVERIFY(!window_->isVisible());

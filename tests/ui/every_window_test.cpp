@@ -5,6 +5,7 @@
 // their drawings for that scale; About and a notice are made on the screen of the game window
 // they open over, at its scale; and while a notice is open, a click that gives the game window
 // the keyboard hands it back to the notice.
+#include "expected_on_qt.h"
 #include "notice_answer.h"
 #include "on_screen.h"
 
@@ -189,7 +190,7 @@ void EveryWindow::refusedStates()
         checked = !QTest::currentTestFailed();
         box->done(QMessageBox::No);
     });
-    ui::showNotice(owner.get(), {"Koniec?", "Koniec", game::NoticeKind::Question});
+    ui::showNotice(owner.get(), expected::quitQuestion);
     QVERIFY(checked);
 }
 
@@ -362,9 +363,8 @@ void EveryWindow::theKeyboardStaysWithAnOpenNotice()
             focused = window->title();
         QTest::keyClick(box, Qt::Key_Return);
     });
-    const game::NoticeButton answer =
-        ui::showNotice(owner.get(), {"Koniec?", "Koniec", game::NoticeKind::Question});
-    QCOMPARE(focused, QStringLiteral("Koniec"));
+    const game::NoticeButton answer = ui::showNotice(owner.get(), expected::quitQuestion);
+    QCOMPARE(focused, expected::qt(expected::quitQuestion.title));
     QCOMPARE(answer, game::NoticeButton::Yes);
 }
 
@@ -384,8 +384,7 @@ void EveryWindow::keysTypedBehindANoticeGoToIt()
         // Unanswered, the notice closes as No, and the test fails rather than waits.
         QTimer::singleShot(500, box, [box] { box->done(QMessageBox::No); });
     });
-    const game::NoticeButton answer =
-        ui::showNotice(owner.get(), {"Koniec?", "Koniec", game::NoticeKind::Question});
+    const game::NoticeButton answer = ui::showNotice(owner.get(), expected::quitQuestion);
     QCOMPARE(answer, game::NoticeButton::Yes);
 }
 #endif

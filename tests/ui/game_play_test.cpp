@@ -2,6 +2,7 @@
 // the pause caption, Ctrl+P, and the game-over box answered; what the player sees is read from
 // the screen after every change (on_screen.h): the captions, the face with the picture drawn for
 // it, the clock and the pause caption shown and hidden — and the clouds moved on Qt.
+#include "expected_on_qt.h"
 #include "notice_answer.h"
 #include "on_screen.h"
 
@@ -111,22 +112,20 @@ void GamePlay::cleanup() { assembly_.reset(); }
 // greetings, read from the screen.
 void GamePlay::startUpShowsWhatItWrote()
 {
-    for (auto [name, caption] : {std::pair{"Label1", "Skóre: 0"},
-                                 {"Label2", "Naj skóre: 0"},
-                                 {"Label5", "Na obt: žiadnu"},
-                                 {"Label8", "Obtiažnosť: ???"},
-                                 {"Label3", "05:12:09"},
-                                 {"Label4", "25.12.2026"},
-                                 {"Label6", "© Kvak 2004"},
-                                 {"Label7", "example.org"}})
+    for (const auto& [name, caption] :
+         {std::pair{"Label1", expected::qt(expected::score(0))},
+          {"Label2", expected::qt(expected::bestScore(0))},
+          {"Label5", expected::qt(expected::noBestDifficulty)},
+          {"Label8", expected::qt(expected::noDifficulty)},
+          {"Label3", "05:12:09"},
+          {"Label4", "25.12.2026"},
+          {"Label6", expected::qt(expected::designCaption("Label6"))},
+          {"Label7", expected::qt(expected::designCaption("Label7"))}})
         QVERIFY_ON_SCREEN({control(name), caption});
     QStringList greetings;
-    for (const char* greeting :
-         {"Čo nehráš? Klikni na Hra/Nová hra a hraj :)!",
-          "Stačí klik na Hra/Nová hra a vybrať obtiaž.", "No tak sa pusti do hrania...",
-          "Vítam ťa v hre Bafík!", "Tu sa budú zobrazovať iba dôležité hlášky :)."})
-        if (on_screen::differences({control("lblInfo"), greeting}).isEmpty())
-            greetings.append(QString::fromUtf8(greeting));
+    for (const std::string& greeting : expected::greetings)
+        if (on_screen::differences({control("lblInfo"), expected::qt(greeting)}).isEmpty())
+            greetings.append(expected::qt(greeting));
     QCOMPARE(greetings.size(), 1);
     QVERIFY_ON_SCREEN({control("bafo"), Nothing{}});
     QVERIFY_ON_SCREEN({{control("lblPauza2"), Nothing{}}, {control("lblPauza"), Nothing{}}});
@@ -142,9 +141,9 @@ void GamePlay::aGameAtHardPlayedWithMouseAndKeys()
     auto* face = control<ui::PictureBox>("bafo");
     QTRY_VERIFY(face->isVisible());
     QVERIFY_ON_SCREEN({face, neutral});
-    QVERIFY_ON_SCREEN({control("Label8"), "Obtiažnosť: ťažká"});
-    QVERIFY_ON_SCREEN({control("Label1"), "Skóre: 0"});
-    QVERIFY_ON_SCREEN({control("lblInfo"), "Hraj ako len dokážeš."});
+    QVERIFY_ON_SCREEN({control("Label8"), expected::qt(expected::difficulties[2].caption)});
+    QVERIFY_ON_SCREEN({control("Label1"), expected::qt(expected::score(0))});
+    QVERIFY_ON_SCREEN({control("lblInfo"), expected::qt(expected::startRemarks[1])});
     QVERIFY_ON_SCREEN({control("Label3"), Nothing{}});
     QVERIFY_ON_SCREEN({control("Label4"), Nothing{}});
     // The first face waits: no countdown before the first hit. Hidden, the clock shows nothing
@@ -155,11 +154,11 @@ void GamePlay::aGameAtHardPlayedWithMouseAndKeys()
     QVERIFY_ON_SCREEN({control("Label3"), Nothing{}});
 
     QTest::mouseClick(face, Qt::LeftButton, {}, QPoint(16, 16));
-    QVERIFY_ON_SCREEN({control("Label1"), "Skóre: 1"});
+    QVERIFY_ON_SCREEN({control("Label1"), expected::qt(expected::score(1))});
     QTRY_VERIFY(face->isVisible());
     QVERIFY_ON_SCREEN({face, neutral});
     QTest::mouseClick(face, Qt::LeftButton, {}, QPoint(2, 30));
-    QVERIFY_ON_SCREEN({control("Label1"), "Skóre: 2"});
+    QVERIFY_ON_SCREEN({control("Label1"), expected::qt(expected::score(2))});
     QTRY_VERIFY(face->isVisible());
 
     QTest::keyClick(window_, Qt::Key_P, Qt::ControlModifier);
@@ -167,14 +166,14 @@ void GamePlay::aGameAtHardPlayedWithMouseAndKeys()
     // The red caption over its dark red shadow.
     QVERIFY_ON_SCREEN({{control("lblPauza2"), "Pauza"}, {pause, "Pauza"}});
     QVERIFY_ON_SCREEN({face, Nothing{}});
-    QVERIFY_ON_SCREEN({control("lblInfo"), "Pauza? Akože ti si čo myslíš? Veď hraj!"});
+    QVERIFY_ON_SCREEN({control("lblInfo"), expected::qt(expected::pauseRemarks[1])});
     // The clock is back, and goes on.
     QVERIFY_ON_SCREEN({control("Label3"), "05:12:10"});
     QVERIFY_ON_SCREEN({control("Label4"), "25.12.2026"});
     setClock("05:12:11", "25.12.2026");
     QVERIFY_ON_SCREEN({control("Label3"), "05:12:11"});
     QCOMPARE(window_->findChild<QAction*>(QStringLiteral("mnuPauza"))->text(),
-             QStringLiteral("Pokračovať"));
+             expected::qt(expected::pausing));
     // Paused, the countdown cannot end the game.
     QTest::qWait(900);
     QVERIFY(!QApplication::activeModalWidget());
@@ -190,10 +189,11 @@ void GamePlay::aGameAtHardPlayedWithMouseAndKeys()
         noticeTitle = box->windowTitle();
         noticeIcon = box->icon();
         // Behind the notice the game stands as it ended.
-        behindTheNotice =
-            QStringList{on_screen::differences({control("Label1"), "Skóre: 2"}),
-                        on_screen::differences({control("Label2"), "Naj skóre: 0"}),
-                        on_screen::differences({control("Label8"), "Obtiažnosť: ťažká"})};
+        behindTheNotice = QStringList{
+            on_screen::differences({control("Label1"), expected::qt(expected::score(2))}),
+            on_screen::differences({control("Label2"), expected::qt(expected::bestScore(0))}),
+            on_screen::differences(
+                {control("Label8"), expected::qt(expected::difficulties[2].caption)})};
         noticeOwner = box->parentWidget();
         for (QAbstractButton* button : box->buttons())
             noticeButtons.append(button->text());
@@ -203,22 +203,21 @@ void GamePlay::aGameAtHardPlayedWithMouseAndKeys()
     QVERIFY_ON_SCREEN({{control("lblPauza2"), Nothing{}}, {pause, Nothing{}}});
     QVERIFY_ON_SCREEN({control("Label3"), Nothing{}});
     // Resumed by the caption: no remark.
-    QVERIFY_ON_SCREEN({control("lblInfo"), "Pauza? Akože ti si čo myslíš? Veď hraj!"});
-    QTRY_COMPARE_WITH_TIMEOUT(caption("Label8"), QStringLiteral("Obtiažnosť: ???"), 3000);
+    QVERIFY_ON_SCREEN({control("lblInfo"), expected::qt(expected::pauseRemarks[1])});
+    QTRY_COMPARE_WITH_TIMEOUT(caption("Label8"), expected::qt(expected::noDifficulty), 3000);
 
     QCOMPARE(noticeOwner, window_);
-    QCOMPARE(noticeButtons, QStringList{"OK"});
-    QCOMPARE(noticeTitle, QStringLiteral("Prehral si"));
-    QCOMPARE(noticeText,
-             QStringLiteral("Nestihol si trafiť bafo! Získal si skóre: 2 a prekonal si "
-                            "tým najlepšie skóre."));
+    QCOMPARE(noticeButtons, QStringList{expected::qt(expected::data::buttons::ok)});
+    QCOMPARE(noticeTitle, expected::qt(expected::gameOverTitle));
+    QCOMPARE(noticeText, expected::qt(expected::gameOver(2, true).text));
     QCOMPARE(noticeIcon, QMessageBox::Information);
     QCOMPARE(behindTheNotice, (QStringList{QString(), QString(), QString()}));
-    QVERIFY_ON_SCREEN({control("Label8"), "Obtiažnosť: ???"});
-    QVERIFY_ON_SCREEN({control("Label1"), "Skóre: 2"});
-    QVERIFY_ON_SCREEN({control("Label2"), "Naj skóre: 2"});
-    QVERIFY_ON_SCREEN({control("Label5"), "Na obt: ťažkú"});
-    QVERIFY_ON_SCREEN({control("lblInfo"), "Skús prekonať naj skóre a hraj znova :)."});
+    QVERIFY_ON_SCREEN({control("Label8"), expected::qt(expected::noDifficulty)});
+    QVERIFY_ON_SCREEN({control("Label1"), expected::qt(expected::score(2))});
+    QVERIFY_ON_SCREEN({control("Label2"), expected::qt(expected::bestScore(2))});
+    QVERIFY_ON_SCREEN({control("Label5"),
+                       expected::qt(expected::bestDifficulty(expected::difficulties[2].word))});
+    QVERIFY_ON_SCREEN({control("lblInfo"), expected::qt(expected::closingRemarks[1])});
     QVERIFY_ON_SCREEN({face, Nothing{}});
     setClock("23:59:59", "26.12.2026");
     QVERIFY_ON_SCREEN({control("Label3"), "23:59:59"});
@@ -239,13 +238,13 @@ void GamePlay::pauseAndResumeFromTheMenuShowTheirRemarks()
     window_->findChild<QAction*>(QStringLiteral("mnuLahka"))->trigger();
     auto* face = control<ui::PictureBox>("bafo");
     QTRY_VERIFY(face->isVisible());
-    QVERIFY_ON_SCREEN({control("lblInfo"), "Hraj ako len dokážeš."});
+    QVERIFY_ON_SCREEN({control("lblInfo"), expected::qt(expected::startRemarks[1])});
     QTest::keyClick(window_, Qt::Key_P, Qt::ControlModifier);
-    QVERIFY_ON_SCREEN({control("lblInfo"), "Pauza? Akože ti si čo myslíš? Veď hraj!"});
+    QVERIFY_ON_SCREEN({control("lblInfo"), expected::qt(expected::pauseRemarks[1])});
     QVERIFY_ON_SCREEN({{control("lblPauza2"), "Pauza"}, {control("lblPauza"), "Pauza"}});
     QVERIFY_ON_SCREEN({face, Nothing{}});
     QTest::keyClick(window_, Qt::Key_P, Qt::ControlModifier);
-    QVERIFY_ON_SCREEN({control("lblInfo"), "Hraj ako len dokážeš."});
+    QVERIFY_ON_SCREEN({control("lblInfo"), expected::qt(expected::startRemarks[1])});
     QVERIFY_ON_SCREEN({{control("lblPauza2"), Nothing{}}, {control("lblPauza"), Nothing{}}});
     QVERIFY_ON_SCREEN({face, neutral});
     QVERIFY_ON_SCREEN({control("Label3"), Nothing{}});
@@ -256,7 +255,7 @@ void GamePlay::theHiddenFaceTakesNoClicks()
 {
     auto* playfield = window_->centralWidget();
     QTest::mouseClick(playfield, Qt::LeftButton, {}, QPoint(400, 208));
-    QVERIFY_ON_SCREEN({control("Label1"), "Skóre: 0"});
+    QVERIFY_ON_SCREEN({control("Label1"), expected::qt(expected::score(0))});
     QVERIFY_ON_SCREEN({control("bafo"), Nothing{}});
     QVERIFY_ON_SCREEN({{control("lblPauza2"), Nothing{}}, {control("lblPauza"), Nothing{}}});
 }
@@ -318,7 +317,7 @@ void GamePlay::eachHitShowsTheFacesNewPicture()
     QTRY_VERIFY(face->isVisible());
     // r = 0.75 also puts it elsewhere.
     QVERIFY_ON_SCREEN({face, ui::Picture(QStringLiteral("smiley.png"))});
-    QVERIFY_ON_SCREEN({control("Label1"), "Skóre: 1"});
+    QVERIFY_ON_SCREEN({control("Label1"), expected::qt(expected::score(1))});
 }
 
 void GamePlay::okAndAtOnceAMenuItemLeaveTheGameOverWhole_data()
@@ -327,11 +326,10 @@ void GamePlay::okAndAtOnceAMenuItemLeaveTheGameOverWhole_data()
     QTest::addColumn<QString>("difficultyAfter");
     QTest::addColumn<bool>("running");
     // Stredná runs once the game over is done, and starts the next game.
-    QTest::newRow("Stredná") << "mnuStredna"
-                             << "Obtiažnosť: stredná" << true;
+    QTest::newRow("Stredná") << "mnuStredna" << expected::qt(expected::difficulties[1].caption)
+                             << true;
     // Pauza finds itself locked by then, and does nothing.
-    QTest::newRow("Pauza") << "mnuPauza"
-                           << "Obtiažnosť: ???" << false;
+    QTest::newRow("Pauza") << "mnuPauza" << expected::qt(expected::noDifficulty) << false;
 }
 
 // The menu item pressed the moment OK is, as a screen reader can: the best score of the game
@@ -347,17 +345,21 @@ void GamePlay::okAndAtOnceAMenuItemLeaveTheGameOverWhole()
         QTRY_VERIFY(face->isVisible());
         QTest::mouseClick(face, Qt::LeftButton, {}, QPoint(16, 16));
     }
-    QVERIFY_ON_SCREEN({control("Label1"), "Skóre: 3"});
+    QVERIFY_ON_SCREEN({control("Label1"), expected::qt(expected::score(3))});
     whenNoticeOpens(this, [&](QMessageBox* box) {
-        answerNotice(box, {"OK"}, QStringLiteral("OK"));
+        answerNotice(box, {expected::qt(expected::data::buttons::ok)},
+                     expected::qt(expected::data::buttons::ok));
         window_->findChild<QAction*>(item)->trigger();
     });
-    QTRY_COMPARE_WITH_TIMEOUT(caption("Label2"), QStringLiteral("Naj skóre: 3"), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(caption("Label2"), expected::qt(expected::bestScore(3)), 3000);
     QTRY_COMPARE(caption("Label8"), difficultyAfter);
-    QVERIFY_ON_SCREEN({control("Label2"), "Naj skóre: 3"});
-    QVERIFY_ON_SCREEN({control("Label5"), "Na obt: ťažkú"});
+    QVERIFY_ON_SCREEN({control("Label2"), expected::qt(expected::bestScore(3))});
+    QVERIFY_ON_SCREEN({control("Label5"),
+                       expected::qt(expected::bestDifficulty(expected::difficulties[2].word))});
     QVERIFY_ON_SCREEN({control("Label8"), difficultyAfter});
-    QVERIFY_ON_SCREEN({control("Label1"), running ? "Skóre: 0" : "Skóre: 3"});
+    QVERIFY_ON_SCREEN(
+        {control("Label1"),
+         running ? expected::qt(expected::score(0)) : expected::qt(expected::score(3))});
     QVERIFY_ON_SCREEN({{control("lblPauza2"), Nothing{}}, {control("lblPauza"), Nothing{}}});
     QCOMPARE(operations_->isEnabled(Control::mnuPauza), running);
     QCOMPARE(operations_->isEnabled(Control::mnuStart), !running);
@@ -373,22 +375,25 @@ void GamePlay::f10OpensTheFirstMenuAndItsLettersStartAGame()
     auto* newGame = window_->findChild<QMenu*>(QStringLiteral("mnuStart"));
     QTRY_COMPARE(QApplication::activePopupWidget(), newGame);
     QTest::keyClick(newGame, Qt::Key_S);
-    QTRY_COMPARE(caption("Label8"), QStringLiteral("Obtiažnosť: stredná"));
-    QVERIFY_ON_SCREEN({control("Label8"), "Obtiažnosť: stredná"});
+    QTRY_COMPARE(caption("Label8"), expected::qt(expected::difficulties[1].caption));
+    QVERIFY_ON_SCREEN({control("Label8"), expected::qt(expected::difficulties[1].caption)});
     QStringList captions;
     for (QAction* menu : window_->menuBar()->actions())
         captions.append(menu->text());
-    QCOMPARE(captions, (QStringList{"Hra", "O hre"}));
+    QCOMPARE(captions,
+             (QStringList{expected::qt(expected::menuCaption("Hra")),
+                          expected::qt(expected::menuCaption("About"))}));
 }
 
 void GamePlay::hoveringTheBestScoreLabelNamesTheLatestDifficulty()
 {
     auto* best = control<QLabel>("Label5");
     QTest::mouseMove(best, QPoint(10, 5));
-    QCOMPARE(best->toolTip(), QStringLiteral("Na obtiažnosť: žiadnu"));
+    QCOMPARE(best->toolTip(), expected::qt(expected::noBestDifficultyToolTip));
     window_->findChild<QAction*>(QStringLiteral("mnuStredna"))->trigger();
     QTest::mouseMove(best, QPoint(20, 6));
-    QTRY_COMPARE(best->toolTip(), QStringLiteral("Na obtiažnosť: strednú"));
+    QTRY_COMPARE(best->toolTip(),
+                 expected::qt(expected::bestDifficultyToolTip(expected::difficulties[1].word)));
 }
 
 void GamePlay::cloudsFarPastEitherEdgeKeepTheirLeft()

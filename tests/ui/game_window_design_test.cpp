@@ -1,4 +1,5 @@
 // The design: the game window is created with every control where, and as, it was designed.
+#include "expected_on_qt.h"
 #include "game_assembly.h"
 #include "picture_box.h"
 #include "pictures.h"
@@ -12,7 +13,9 @@
 #include <QPainter>
 #include <QTest>
 
+#include <map>
 #include <memory>
+#include <string_view>
 
 using game::Control;
 
@@ -77,29 +80,11 @@ void GameWindowDesign::labels_data()
     QTest::addColumn<int>("horizontalAlignment");
     QTest::addColumn<bool>("shown");
 
-    const QColor red(255, 0, 0), darkRed(192, 0, 0), yellow(255, 255, 0), white(255, 255, 255);
-    const int left = Qt::AlignLeft, centre = Qt::AlignHCenter;
-    // Twips divided by 15, rounded to the nearest pixel.
-    QTest::newRow("Label3") << QRect(8, 8, 81, 18) << "" << red << 13 << true << centre << true;
-    QTest::newRow("Label4") << QRect(8, 32, 81, 18) << "" << red << 13 << true << centre << true;
-    QTest::newRow("Label8") << QRect(128, 8, 137, 18) << "Obtiažnosť: stredná" << yellow << 13
-                            << true << centre << true;
-    QTest::newRow("Label1") << QRect(304, 8, 107, 18) << "Skóre: " << yellow << 13 << true << left
-                            << true;
-    QTest::newRow("Label2") << QRect(304, 32, 107, 18) << "Naj skóre: " << yellow << 13 << true
-                            << left << true;
-    QTest::newRow("Label5") << QRect(304, 56, 107, 18) << "Na obt: žiadnu" << yellow << 13 << true
-                            << left << true;
-    QTest::newRow("lblPauza") << QRect(168, 112, 97, 41) << "Pauza" << red << 32 << false << left
-                              << false;
-    QTest::newRow("lblPauza2") << QRect(171, 115, 97, 33) << "Pauza" << darkRed << 32 << false
-                               << left << false;
-    QTest::newRow("Label6") << QRect(3, 242, 73, 17) << "© Kvak 2004" << white << 11 << false
-                            << left << true;
-    QTest::newRow("lblInfo") << QRect(80, 242, 257, 17) << "" << white << 11 << false << centre
-                             << true;
-    QTest::newRow("Label7") << QRect(341, 242, 73, 17) << "example.org" << white << 11 << false
-                            << left << true;
+    for (const auto& label : expected::data::window::labels)
+        QTest::newRow(label.name.data())
+            << expected::qt(label.place) << expected::qt(label.caption)
+            << expected::qt(label.colour) << label.pixels << label.framed
+            << int(label.centred ? Qt::AlignHCenter : Qt::AlignLeft) << label.shown;
 }
 
 void GameWindowDesign::labels()
@@ -133,21 +118,18 @@ void GameWindowDesign::labelCaptionsFit_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
-    for (const char* difficulty :
-         {"Obtiažnosť: ľahká", "Obtiažnosť: stredná", "Obtiažnosť: ťažká", "Obtiažnosť: ???"})
-        QTest::newRow(difficulty) << "Label8" << difficulty;
+    for (const auto& difficulty : expected::difficulties)
+        QTest::newRow(difficulty.caption.c_str()) << "Label8" << expected::qt(difficulty.caption);
+    QTest::newRow(expected::noDifficulty.c_str())
+        << "Label8" << expected::qt(expected::noDifficulty);
     QTest::newRow("best at hard") << "Label5"
-                                  << "Na obt: ťažkú";
-    QTest::newRow("a long score") << "Label1"
-                                  << "Skóre: 9999";
-    QTest::newRow("a long best score") << "Label2"
-                                       << "Naj skóre: 999";
-    QTest::newRow("maker") << "Label6"
-                           << "© Kvak 2004";
-    QTest::newRow("web") << "Label7"
-                         << "example.org";
-    QTest::newRow("pause") << "lblPauza"
-                           << "Pauza";
+                                  << expected::qt(
+                                         expected::bestDifficulty(expected::difficulties[2].word));
+    QTest::newRow("a long score") << "Label1" << expected::qt(expected::score(9999));
+    QTest::newRow("a long best score") << "Label2" << expected::qt(expected::bestScore(999));
+    QTest::newRow("maker") << "Label6" << expected::qt(expected::designCaption("Label6"));
+    QTest::newRow("web") << "Label7" << expected::qt(expected::designCaption("Label7"));
+    QTest::newRow("pause") << "lblPauza" << expected::qt(expected::designCaption("lblPauza"));
 }
 
 void GameWindowDesign::labelCaptionsFit()
@@ -185,14 +167,12 @@ void GameWindowDesign::labelsAreSetInATrueBold_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("difficulty, 13 px") << "Label8"
-                                       << "Obtiažnosť: stredná";
-    QTest::newRow("best score, 13 px") << "Label5"
-                                       << "Na obt: žiadnu";
+    QTest::newRow("difficulty, 13 px")
+        << "Label8" << expected::qt(expected::difficulties[1].caption);
+    QTest::newRow("best score, 13 px") << "Label5" << expected::qt(expected::noBestDifficulty);
     QTest::newRow("pause, 32 px") << "lblPauza"
-                                  << "Pauza";
-    QTest::newRow("info line, 11 px") << "lblInfo"
-                                      << "Stačí klik na Hra/Nová hra a vybrať obtiaž.";
+                                  << expected::qt(expected::designCaption("lblPauza"));
+    QTest::newRow("info line, 11 px") << "lblInfo" << expected::qt(expected::greetings[1]);
 }
 
 // A bold face that only spaces the regular outlines wider looks regular with gaps: the bold ink
@@ -294,23 +274,14 @@ void GameWindowDesign::menus_data()
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<QKeySequence>("shortcut");
 
-    const QKeySequence none;
-    QTest::newRow("Hra") << "" << 0 << "Hra" << true << none;
-    QTest::newRow("About") << "" << 1 << "O hre" << true << none;
-    QTest::newRow("mnuStart") << "Hra" << 0 << "Nová h&ra" << true << none;
-    QTest::newRow("mnuPauza") << "Hra" << 1 << "&Pauza" << false
-                              << QKeySequence(QStringLiteral("Ctrl+P"));
-    QTest::newRow("o1") << "Hra" << 2 << "" << true << none;
-    QTest::newRow("mnuKoniec") << "Hra" << 3 << "&Koniec" << true
-                               << QKeySequence(QStringLiteral("Ctrl+K"));
-    QTest::newRow("mnu") << "mnuStart" << 0 << "Vyber si obtiažnosť:" << false << none;
-    QTest::newRow("o") << "mnuStart" << 1 << "" << true << none;
-    QTest::newRow("mnuLahka") << "mnuStart" << 2 << "Ľ&ahká" << true << none;
-    QTest::newRow("mnuStredna") << "mnuStart" << 3 << "&Stredná" << true << none;
-    QTest::newRow("mnuTazka") << "mnuStart" << 4 << "Ťaž&ká" << true << none;
-    QTest::newRow("mnuPravidla") << "About" << 0 << "P&ravidlá" << true << none;
-    QTest::newRow("o2") << "About" << 1 << "" << true << none;
-    QTest::newRow("mnuAbout") << "About" << 2 << "&About" << true << none;
+    // Each item at its place among its parent's items, in the design's order; a separator has no
+    // caption.
+    std::map<std::string_view, int> items;
+    for (const auto& row : expected::data::window::menus)
+        QTest::newRow(row.name.data())
+            << expected::qt(row.parent) << items[row.parent]++
+            << (row.caption == "-" ? QString() : expected::qt(row.caption)) << row.enabled
+            << QKeySequence(expected::qt(row.shortcut));
 }
 
 void GameWindowDesign::menus()
@@ -343,8 +314,9 @@ void GameWindowDesign::windowKeepsItsSize()
 {
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_));
-    QCOMPARE(window_->centralWidget()->size(), QSize(417, 257));
-    QCOMPARE(window_->windowTitle(), QStringLiteral("Bafík"));
+    QCOMPARE(window_->centralWidget()->size(),
+             QSize(expected::data::window::clientSize[0], expected::data::window::clientSize[1]));
+    QCOMPARE(window_->windowTitle(), expected::qt(expected::windowCaption));
     QCOMPARE(window_->minimumSize(), window_->maximumSize());
     QVERIFY(!(window_->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(window_->windowFlags() & Qt::WindowMinimizeButtonHint);

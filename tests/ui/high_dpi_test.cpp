@@ -1,6 +1,7 @@
 // At a screen scale of two the window is twice the size, and every picture is drawn from its own
 // 2x drawing, pixel for pixel: nothing is upscaled; read from the screen, where the captions
 // too show at twice the size. Runs with QT_SCALE_FACTOR=2.
+#include "expected_on_qt.h"
 #include "on_screen.h"
 
 #include "game_window.h"
@@ -47,8 +48,9 @@ void HighDpi::picturesAreDrawnFromTheirSharpVersions()
             }
     QVERIFY(compared > 1000);
 
-    for (auto [name, caption] :
-         {std::pair{"Label8", "Obtiažnosť: stredná"}, {"Label6", "© Kvak 2004"}}) {
+    for (const auto& [name, caption] :
+         {std::pair{"Label8", expected::qt(expected::difficulties[1].caption)},
+          {"Label6", expected::qt(expected::designCaption("Label6"))}}) {
         const QString unlike = on_screen::differences(
             {playfield->findChild<QWidget*>(QString::fromUtf8(name)), caption});
         QVERIFY2(unlike.isEmpty(), qPrintable(unlike));

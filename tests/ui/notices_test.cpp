@@ -1,5 +1,6 @@
 // The notices: Windows' message boxes as a Slovak player knows them (letters, no icons on the
 // buttons), and while one waits, nothing reaches the game window that owns it, by any way in.
+#include "expected_on_qt.h"
 #include "notice_answer.h"
 #include "on_screen.h"
 
@@ -152,7 +153,9 @@ void Notices::theQuitQuestionAnswersToItsLetters()
     QVERIFY(answer);
     QCOMPARE(*answer, yes ? game::NoticeButton::Yes : game::NoticeButton::No);
     captions.sort();
-    QCOMPARE(captions, (QStringList{"&Nie", "&Áno"}));
+    QCOMPARE(captions,
+             (QStringList{expected::qt(expected::data::buttons::no),
+                          expected::qt(expected::data::buttons::yes)}));
 }
 
 void Notices::theNoticesShowTheirIconsOnTheScreen_data()
@@ -162,9 +165,7 @@ void Notices::theNoticesShowTheirIconsOnTheScreen_data()
     QTest::newRow("quit question, none") << game::quitQuestion() << false;
     QTest::newRow("rules, information") << game::firstRulesNotice() << true;
     QTest::newRow("credits, information") << game::creditsNotice() << true;
-    QTest::newRow("plain, none") << game::Notice{"Systémové inforácie nie sú teraz prístupné.",
-                                                 "System info", game::NoticeKind::Plain}
-                                 << false;
+    QTest::newRow("plain, none") << expected::systemInfoMissing << false;
 }
 
 // Read from the notice's screen: the style's information icon, pixel for pixel, where the box
@@ -264,7 +265,8 @@ void Notices::inputRightAfterTheAnswerWaitsForTheHandlerToFinish()
             operations_->showNotice(game::creditsNotice(), {});
     };
     whenNoticeOpens(this, [&](QMessageBox* box) {
-        answerNotice(box, {"OK"}, QStringLiteral("OK"));
+        answerNotice(box, {expected::qt(expected::data::buttons::ok)},
+                     expected::qt(expected::data::buttons::ok));
         item("mnuStredna")->trigger();
     });
     QTest::mouseClick(window_->centralWidget()->findChild<QWidget*>(QStringLiteral("Label6")),
@@ -284,7 +286,8 @@ void Notices::keptInputFindsItsItemLockedAndDoesNothing()
         }
     };
     whenNoticeOpens(this, [&](QMessageBox* box) {
-        answerNotice(box, {"OK"}, QStringLiteral("OK"));
+        answerNotice(box, {expected::qt(expected::data::buttons::ok)},
+                     expected::qt(expected::data::buttons::ok));
         item("mnuStredna")->trigger();
     });
     QTest::mouseClick(window_->centralWidget()->findChild<QWidget*>(QStringLiteral("Label6")),
@@ -306,7 +309,8 @@ void Notices::aKeptClickFindsItsPictureDisabledAndDoesNothing()
     };
     auto* face = window_->centralWidget()->findChild<QWidget*>(QStringLiteral("bafo"));
     whenNoticeOpens(this, [&](QMessageBox* box) {
-        answerNotice(box, {"OK"}, QStringLiteral("OK"));
+        answerNotice(box, {expected::qt(expected::data::buttons::ok)},
+                     expected::qt(expected::data::buttons::ok));
         QTest::mouseClick(face, Qt::LeftButton, {}, QPoint(16, 16));
     });
     QTest::mouseClick(window_->centralWidget()->findChild<QWidget*>(QStringLiteral("Label6")),

@@ -2,6 +2,7 @@
 // the playfield is clean where it counts, on the screen itself: every framed label shows its
 // whole frame, the clock's and the date's texts of every locale stand whole inside theirs, and
 // where a drifting cloud has been the photograph shows again, streak-free.
+#include "expected_design.h"
 #include "on_screen.h"
 
 #include "controls.h"
@@ -243,7 +244,7 @@ void Scales::changesLeaveWhatAWholeRepaintShows()
     for (int step = 0; step < 40; ++step) {
         operations_->setLeft(Control::bafo, 1500 + step * 97);
         operations_->setTop(Control::bafo, 1800 + step * 31);
-        operations_->setCaption(Control::Label1, "Skóre: " + std::to_string(step * 37));
+        operations_->setCaption(Control::Label1, expected::score(step * 37));
         operations_->setVisible(Control::lblPauza, step % 2 == 0);
         operations_->setLeft(Control::oblak2, 300 + step * 53);
         QTest::qWait(1);

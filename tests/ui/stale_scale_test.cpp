@@ -3,6 +3,7 @@
 // one on a screen whose own pixels are denser (its "dpr" in stale_scale.json), as such a window
 // does: there, a change of the screen never closes an open notice under the player to make the
 // windows anew, and once the notice is answered, the windows behind it are made anew.
+#include "expected_design.h"
 #include "notice_answer.h"
 
 #include "every_window.h"
@@ -106,8 +107,7 @@ void StaleScale::aChangeOfTheScreenLeavesAnOpenNoticeToThePlayer()
             QTest::keyClick(notice, Qt::Key_Return);
         }
     });
-    const game::NoticeButton answer =
-        ui::showNotice(window_.get(), {"Koniec?", "Koniec", game::NoticeKind::Question});
+    const game::NoticeButton answer = ui::showNotice(window_.get(), expected::quitQuestion);
     QCOMPARE(hides.count, 0);
     QCOMPARE(answer, game::NoticeButton::Yes);
 }
@@ -117,7 +117,7 @@ void StaleScale::theWindowBehindAnAnsweredNoticeIsMadeAnew()
 {
     const WId before = window_->winId();
     whenNoticeOpens(this, [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); });
-    ui::showNotice(window_.get(), {"Pravidlá", "Pravidlá", game::NoticeKind::Information});
+    ui::showNotice(window_.get(), expected::firstRules);
     QTRY_VERIFY(window_->winId() != before);
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
 }

@@ -3,27 +3,14 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 
-// The texts are written out here letter for letter as tests/game/expected_texts.h holds them:
-// that table is C++, and these are the few this test needs.
-const greetings = [
-    'Čo nehráš? Klikni na Hra/Nová hra a hraj :)!',
-    'Stačí klik na Hra/Nová hra a vybrať obtiaž.',
-    'No tak sa pusti do hrania...',
-    'Vítam ťa v hre Bafík!',
-    'Tu sa budú zobrazovať iba dôležité hlášky :).',
-];
-const quitQuestion = {
-    text: 'Si si istý, že chceš skončiť túto hru?', title: 'Koniec?', kind: 'Question',
-    buttons: [{ answer: 'Yes', caption: '&Áno' }, { answer: 'No', caption: '&Nie' }],
-    escape: 'No',
-};
-const gameOver = (score) => ({
-    text: `Nestihol si trafiť bafo! Získal si skóre: ${score} a prekonal si tým najlepšie skóre.`,
-    title: 'Prehral si',
-    kind: 'Information',
-    buttons: [{ answer: 'Ok', caption: 'OK' }],
-    escape: 'Ok',
-});
+import {
+    bestScore, bestScoreToolTip, bestDifficulty, coreNotice, design as expected, difficulties,
+    gameOverNotice, labelCaptions, menuLetters, noDifficulty, noticeRows, remarks, score, timeToolTip,
+} from '../support/expected_design.mjs';
+
+const greetings = remarks.greetings;
+const quitQuestion = coreNotice(noticeRows.quit);
+const gameOver = (points) => coreNotice(gameOverNotice(points, true));
 
 const modulePath = process.env.BAFIK_CORE;
 assert.ok(modulePath, 'BAFIK_CORE names the built bafik_core.mjs');
@@ -101,13 +88,13 @@ test('start-up writes the design\'s captions, the clock and a greeting for every
             const { game, page } = start({ draw });
             assert.equal(page.captions.get('lblInfo'), greeting);
             assert.equal(page.lefts.get('oblak1'), oblak1);
-            assert.equal(page.captions.get('Label1'), 'Skóre: 0');
-            assert.equal(page.captions.get('Label2'), 'Naj skóre: 0');
+            assert.equal(page.captions.get('Label1'), score(0));
+            assert.equal(page.captions.get('Label2'), bestScore(0));
             assert.equal(page.captions.get('Label3'), '14:03:27');
             assert.equal(page.captions.get('Label4'), '26. 12. 2025');
-            assert.equal(page.captions.get('Label8'), 'Obtiažnosť: ???');
-            assert.equal(page.toolTips.get('Label3'), 'Čas: 14:03:27');
-            assert.equal(page.toolTips.get('Label2'), 'Najlepšie skóre: 0');
+            assert.equal(page.captions.get('Label8'), noDifficulty);
+            assert.equal(page.toolTips.get('Label3'), timeToolTip('14:03:27'));
+            assert.equal(page.toolTips.get('Label2'), bestScoreToolTip(0));
             // The clouds' movers, 100 ms from the clock's now, come first.
             assert.equal(page.wakeAt, 5100);
             game.delete();
@@ -116,12 +103,7 @@ test('start-up writes the design\'s captions, the clock and a greeting for every
 });
 
 test('a game at each difficulty ends when its countdown runs out, once the notice is answered', async (t) => {
-    const cases = [
-        { item: 'mnuLahka', caption: 'Obtiažnosť: ľahká', word: 'ľahkú', limit: 1000 },
-        { item: 'mnuStredna', caption: 'Obtiažnosť: stredná', word: 'strednú', limit: 900 },
-        { item: 'mnuTazka', caption: 'Obtiažnosť: ťažká', word: 'ťažkú', limit: 700 },
-    ];
-    for (const { item, caption, word, limit } of cases) {
+    for (const { item, caption, word, limit } of Object.values(difficulties)) {
         await t.test(item, () => {
             const { game, page, clock, advanceTo } = start();
             game.click(item);
@@ -137,7 +119,7 @@ test('a game at each difficulty ends when its countdown runs out, once the notic
             advanceTo(clock.t + limit - 10);
             assert.equal(page.visible.get('bafo'), true);
             game.click('bafo');
-            assert.equal(page.captions.get('Label1'), 'Skóre: 2');
+            assert.equal(page.captions.get('Label1'), score(2));
             const lastHit = clock.t;
             advanceTo(lastHit + limit - 1);
             assert.equal(page.notices.length, 0);
@@ -150,14 +132,14 @@ test('a game at each difficulty ends when its countdown runs out, once the notic
             advanceTo(clock.t + 3000);
             assert.equal(page.notices.length, 1);
             assert.equal(page.enabled.get('mnuStart'), false);
-            assert.equal(page.captions.get('Label2'), 'Naj skóre: 0');
+            assert.equal(page.captions.get('Label2'), bestScore(0));
 
             page.notices[0].answer('Ok');
             assert.equal(page.enabled.get('mnuStart'), true);
             assert.equal(page.enabled.get('mnuPauza'), false);
-            assert.equal(page.captions.get('Label2'), 'Naj skóre: 2');
-            assert.equal(page.captions.get('Label5'), `Na obt: ${word}`);
-            assert.equal(page.captions.get('Label8'), 'Obtiažnosť: ???');
+            assert.equal(page.captions.get('Label2'), bestScore(2));
+            assert.equal(page.captions.get('Label5'), bestDifficulty(word));
+            assert.equal(page.captions.get('Label8'), noDifficulty);
             assert.throws(() => page.notices[0].answer('Ok'), /answered already/);
             game.delete();
         });
@@ -236,13 +218,13 @@ test('names and draws the design does not know are refused', async (t) => {
 
 test('the designs are plain objects the page can draw everything from', () => {
     const design = core.windowDesign();
-    assert.equal(design.caption, 'Bafík');
-    assert.equal(design.clientWidth, 6255);
-    assert.equal(design.clientHeight, 3855);
+    assert.equal(design.caption, expected.window.title);
+    assert.equal(design.clientWidth, expected.window.clientSize[0] * expected.twipsPerPixel);
+    assert.equal(design.clientHeight, expected.window.clientSize[1] * expected.twipsPerPixel);
     const captions = Object.fromEntries(design.labels.map((label) => [label.name, label.caption]));
-    assert.equal(captions.Label8, 'Obtiažnosť: stredná');
-    assert.equal(captions.Label5, 'Na obt: žiadnu');
-    assert.equal(captions.Label6, '© Kvak 2004');
+    assert.equal(captions.Label8, labelCaptions.Label8);
+    assert.equal(captions.Label5, labelCaptions.Label5);
+    assert.equal(captions.Label6, labelCaptions.Label6);
     for (const label of design.labels) {
         assert.ok(['Left', 'Centre'].includes(label.look.alignment), label.name);
         assert.ok(label.look.fontPixels > 0, label.name);
@@ -264,7 +246,7 @@ test('the designs are plain objects the page can draw everything from', () => {
 
     const koniec = design.menus.find((menu) => menu.name === 'mnuKoniec');
     assert.deepEqual(koniec, {
-        name: 'mnuKoniec', caption: '&Koniec', parent: 'Hra', enabled: true,
+        name: 'mnuKoniec', caption: menuLetters.mnuKoniec, parent: 'Hra', enabled: true,
         shortcut: 'Ctrl+K', control: 'mnuKoniec',
     });
     assert.equal(design.menus.find((menu) => menu.name === 'Hra').parent, null);
@@ -272,18 +254,16 @@ test('the designs are plain objects the page can draw everything from', () => {
                      { name: 'Timer3', interval: 900, enabled: true });
 
     const about = core.aboutDesign();
-    assert.equal(about.caption, 'About Bafík');
-    assert.equal(about.clientWidth, 5085);
+    assert.equal(about.caption, expected.about.title);
+    assert.equal(about.clientWidth, expected.about.clientSize[0] * expected.twipsPerPixel);
     assert.equal(about.version, process.env.BAFIK_RELEASE);
     assert.equal(about.labels.find((label) => label.name === about.versionLabel).text, null);
-    assert.equal(about.buttons[0].caption, 'OKej');
+    assert.equal(about.buttons[0].caption, expected.about.buttons.ok);
     const title = about.labels.find((label) => label.name === 'lblTitle');
-    assert.equal(title.colour.green, 128);
-    assert.deepEqual([title.fontPixels, title.bold], [29, true]);
-    assert.deepEqual(core.systemInfoMissingNotice(), {
-        text: 'Systémové inforácie nie sú teraz prístupné.', title: 'System info', kind: 'Plain',
-        buttons: [{ answer: 'Ok', caption: 'OK' }], escape: 'Ok',
-    });
+    assert.equal(title.colour.green, expected.about.titleColour[1]);
+    const titleRow = expected.about.labels.find((label) => label.name === 'lblTitle');
+    assert.deepEqual([title.fontPixels, title.bold], [titleRow.pixels, titleRow.bold]);
+    assert.deepEqual(core.systemInfoMissingNotice(), coreNotice(noticeRows.systemInfo));
 });
 
 test('the window model says what each control shows, what the player reaches and whether a game is on', () => {

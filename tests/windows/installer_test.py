@@ -23,6 +23,9 @@ import olefile
 
 from wine_desktop import desktop, wait_for_exit, wait_until_drawn, wine
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import expected_design as expected  # noqa: E402
+
 INSTALLER = os.environ["BAFIK_WINDOWS_MSI"]
 # The build's command that makes the installer, less the file it makes.
 MAKE_INSTALLER = sys.argv[1:]
@@ -231,10 +234,10 @@ class TheInstaller(unittest.TestCase):
                              "the same version installed twice is two entries")
 
             game = session.start(FOLDER + "bafik.exe")
-            window = screen.find_window("Bafík", timeout=60)
+            window = screen.find_window(expected.WINDOW_TITLE, timeout=60)
             wait_until_drawn(screen, window)
             screen.keys(window, "ctrl+k")
-            screen.keys(screen.find_window("Koniec?"), "Return")
+            screen.keys(screen.find_window(expected.QUIT_TITLE), "Return")
             self.assertEqual(wait_for_exit(game), 0)
 
             # A newer version replaces this one; this one then refuses to go over the newer.

@@ -17,13 +17,16 @@ from texts_on_screen import (about_labels, about_line_rows, about_pictures, desi
 from wine_desktop import (CLIENT, Timing, desktop, kill_unless_ended, wait_for, wait_for_exit,
                           wait_for_face, wait_until_drawn, wine)
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import expected_design as expected  # noqa: E402
+
 PROGRAM = os.path.join(os.environ["BAFIK_WINDOWS_FOLDER"], "bafik.exe")
 PREFIX = os.environ["BAFIK_WINE_DESKTOP_PREFIX"]
 MARKER = os.environ["BAFIK_MARKER_PROGRAM"]
 MSINFO = r"HKLM\SOFTWARE\Microsoft\Shared Tools\MSINFO"
 MSINFO_FOLDER = r"HKLM\SOFTWARE\Microsoft\Shared Tools Location"
-ABOUT_CLIENT = (339, 216)
-ORANGE = (255, 128, 0)
+ABOUT_CLIENT = expected.ABOUT_CLIENT
+ORANGE = expected.ABOUT_TITLE_COLOUR
 SCALES = ("1", "1.25", "1.5", "2")
 DESKTOP_SETTINGS = r"HKCU\Control Panel\Desktop"
 
@@ -47,7 +50,7 @@ class OnWineDesktop(unittest.TestCase):
 class PlayedUnderWine(OnWineDesktop):
     def setUp(self):
         self.game = self.wine.start(PROGRAM)
-        self.window = self.screen.find_window("Bafík", timeout=60)
+        self.window = self.screen.find_window(expected.WINDOW_TITLE, timeout=60)
         wait_until_drawn(self.screen, self.window)
         _, height = self.screen.client_size(self.window)
         self.menu_bar = height - CLIENT[1]
@@ -59,7 +62,7 @@ class PlayedUnderWine(OnWineDesktop):
         # O hre is the second menu of the bar; About is its item with the mnemonic A.
         self.screen.click(self.window, 55, self.menu_bar // 2)
         self.screen.keys(self.window, "a")
-        return self.screen.find_window("About Bafík")
+        return self.screen.find_window(expected.ABOUT_TITLE)
 
     def test_the_window_keeps_its_fixed_client_size(self):
         width, height = self.screen.client_size(self.window)
@@ -81,7 +84,7 @@ class PlayedUnderWine(OnWineDesktop):
             x, y = wait_for_face(self.screen, self.window, self.menu_bar)
             self.screen.run("xdotool", "mousemove", "--window", self.window, str(x), str(y))
             hit = timing.click()
-            shown, notice = timing.wait_for_title("Prehral si")
+            shown, notice = timing.wait_for_title(expected.GAME_OVER_TITLE)
             elapsed = (shown - hit) * 1000
             print(f"notice {elapsed:.1f} ms after the hit", file=sys.stderr)
             self.assertGreaterEqual(elapsed, 700, "the countdown ended early")
@@ -92,7 +95,7 @@ class PlayedUnderWine(OnWineDesktop):
 
     def test_koniec_and_yes_end_the_program_with_status_0(self):
         self.screen.keys(self.window, "ctrl+k")
-        question = self.screen.find_window("Koniec?")
+        question = self.screen.find_window(expected.QUIT_TITLE)
         self.screen.keys(question, "Return")
         self.assertEqual(wait_for_exit(self.game), 0)
 
@@ -147,20 +150,20 @@ class TextsWholeUnderWine(OnWineDesktop):
         one."""
         game = self.wine.start(PROGRAM, extra_env=environment or {"WINEQT_SCALE_FACTOR": scale})
         try:
-            window = self.screen.find_window("Bafík", timeout=60)
+            window = self.screen.find_window(expected.WINDOW_TITLE, timeout=60)
             wait_until_drawn(self.screen, window)
             width, height = self.screen.client_size(window)
             self.assertEqual(width, round(CLIENT[0] * float(scale)), f"not at the scale {scale}")
             yield window, height - round(CLIENT[1] * float(scale))
         finally:
             kill_unless_ended(game, timeout=20)
-            wait_for(lambda: "Bafík" not in self.screen.visible_titles(), timeout=20)
+            wait_for(lambda: expected.WINDOW_TITLE not in self.screen.visible_titles(), timeout=20)
 
     def about_client(self, window, menu_bar, scale):
         """About's client area without the frame Wine draws, once its title is drawn."""
         self.screen.click(window, round(55 * float(scale)), menu_bar // 2)
         self.screen.keys(window, "a")
-        about = self.screen.find_window("About Bafík")
+        about = self.screen.find_window(expected.ABOUT_TITLE)
         size = tuple(round(side * float(scale)) for side in ABOUT_CLIENT)
         title = next(label for label in about_labels() if label.name == "lblTitle")
 

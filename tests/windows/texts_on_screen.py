@@ -1,36 +1,22 @@
-"""Where each label's text lies on a screenshot, read against the boxes of the design tables
-(game/window_design.cpp, game/window_look.cpp, game/about_design.cpp), and how wide the
-free Tahoma that Wine brings sets a text at its design widths."""
+"""Where each label's text lies on a screenshot, read against the boxes of the tests' expected
+design (tests/support/expected_design.json), and how wide the free Tahoma that Wine brings sets a
+text at its design widths."""
 
 import os
-import re
 import struct
+import sys
 
-SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from expected_design import DESIGN  # noqa: E402
+
 WINE_FONTS = "/usr/share/wine/fonts"
-TWIPS_PER_PIXEL = 15
-
-
-def _read(*parts):
-    with open(os.path.join(SOURCE, *parts), encoding="utf-8") as file:
-        return file.read()
-
-
-def _pixels(twips):
-    return int(twips / TWIPS_PER_PIXEL + 0.5)
-
-
-def _text(literals):
-    if literals.strip() == "nullptr":
-        return None
-    return "".join(re.findall(r'"([^"]*)"', literals))
 
 
 class Box:
-    def __init__(self, name, left, top, width, height, **facts):
+    def __init__(self, name, place, **facts):
         self.name = name
-        self.left, self.top = _pixels(left), _pixels(top)
-        self.right, self.bottom = self.left + _pixels(width), self.top + _pixels(height)
+        self.left, self.top, width, height = place
+        self.right, self.bottom = self.left + width, self.top + height
         self.__dict__.update(facts)
 
     def scaled(self, scale):
@@ -39,42 +25,26 @@ class Box:
 
 
 def about_labels():
-    rows = re.findall(r'AboutLabelDesign\{"(\w+)",\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+),\s*'
-                      r'((?:"[^"]*"\s*)+|nullptr),\s*AboutFont::(\w+),\s*[^,]+,\s*(\w+),\s*(\w+)\}',
-                      _read("game", "about_design.cpp"))
-    return [Box(name, *map(int, place), text=_text(text), bold=font in ("Title", "Bold"),
-                pixels=29 if font == "Title" else 11, centred=centred == "true",
-                wraps=wraps == "true")
-            for name, *place, text, font, centred, wraps in rows]
+    return [Box(row["name"], row["place"], text=row["text"], bold=row["bold"],
+                pixels=row["pixels"], centred=row["centred"], wraps=row["wraps"])
+            for row in DESIGN["about"]["labels"]]
 
 
 def about_pictures():
     """The boxes of About's two pictures, whose sunken borders lie across the title's box."""
-    rows = re.findall(r'AboutPictureDesign\{"(\w+)",\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)',
-                      _read("game", "about_design.cpp"))
-    return [Box(name, *map(int, place)) for name, *place in rows]
+    return [Box(row["name"], row["place"]) for row in DESIGN["about"]["pictures"]]
 
 
 def about_line_rows():
     """The rows of the etched separator, in pixels at a scale of one."""
-    rows = re.findall(r"AboutLineDesign\{\d+,\s*(\d+),\s*\d+,\s*(\d+),\s*(\d+)",
-                      _read("game", "about_design.cpp"))
-    return [(_pixels(int(y1)), _pixels(int(y2)) + int(width)) for y1, y2, width in rows]
+    return [(row["from"][1], row["to"][1] + row["width"]) for row in DESIGN["about"]["lines"]]
 
 
 def game_labels():
     """The game window's shown labels with their colour and frame."""
-    look = _read("game", "window_look.cpp")
-    colours = {name: tuple(map(int, rgb)) for name, *rgb in
-               re.findall(r"constexpr Colour (\w+)\{(\d+), (\d+), (\d+)\}", look)}
-    rows = re.findall(r"LabelLook\{Control::(\w+),\s*(\w+),\s*\d+,\s*(\w+),\s*(\w+)", look)
-    looks = {name: (colours[colour], border == "true", alignment)
-             for name, colour, border, alignment in rows}
-    rows = re.findall(r'LabelDesign\{Control::(\w+),\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+),\s*"[^"]*",'
-                      r"\s*(\w+)\}", _read("game", "window_design.cpp"))
-    return [Box(name, *map(int, place), colour=looks[name][0], framed=looks[name][1],
-                centred=looks[name][2] == "centre")
-            for name, *place, visible in rows if visible == "true"]
+    return [Box(row["name"], row["place"], colour=tuple(row["colour"]), framed=row["framed"],
+                centred=row["centred"])
+            for row in DESIGN["window"]["labels"] if row["shown"]]
 
 
 def _tables(data):
@@ -130,9 +100,7 @@ def design_width(text, pixels, bold):
 
 def game_line_pixels():
     """The pixels the game window's lines take, at a scale of one."""
-    rows = re.findall(r"LineDesign\{Control::\w+,\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)\}",
-                      _read("game", "window_design.cpp"))
-    return [tuple(_pixels(int(v)) for v in row) for row in rows]
+    return [(*row["from"], *row["to"]) for row in DESIGN["window"]["lines"]]
 
 
 def ink_columns(image, box, is_ink, keep=lambda x, y: True):

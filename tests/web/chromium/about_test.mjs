@@ -6,7 +6,7 @@ import {
     aboutWindow, answerNotice, choose, control, gameWindow, hitFace, isShown, menuItem,
     moveAboutAside, readNotice, shownAs, startBrowser, startGame, waitForText, watchKeys, withGame,
 } from './support.mjs';
-import { about, aboutCaption, bestScore, notices } from '../support/expected.mjs';
+import { about, aboutCaption, bestScore, notices } from '../../support/expected_design.mjs';
 
 const release = process.env.BAFIK_RELEASE;
 assert.ok(release, 'BAFIK_RELEASE names the version About shows');

@@ -7,9 +7,10 @@ import {
     textOf, waitMs, withGame,
 } from './support.mjs';
 import {
-    aboutCaption, about, bestScore, bestScoreToolTip, cloudName, credits, faceName, menuCaptions,
-    noBestDifficulty, noBestDifficultyToolTip, noDifficulty, notices, pause, score, webAddress,
-} from '../support/expected.mjs';
+    aboutCaption, about, bestScore, bestScoreToolTip, cloudName, credits, dateToolTip, faceName,
+    menuCaptions, noBestDifficulty, noBestDifficultyToolTip, noDifficulty, notices, pause, score,
+    timeToolTip, webAddress,
+} from '../../support/expected_design.mjs';
 
 let session;
 before(async () => { session = await startBrowser(); });
@@ -71,8 +72,8 @@ test('the playfield before a game: clouds, labels and their tooltips', () => wit
     assert.ok(!texts.includes(pause), 'the hidden Pauza is read');
     assert.equal(descriptionOf(tree, bestScore(0)), bestScoreToolTip(0));
     assert.equal(descriptionOf(tree, noBestDifficulty), noBestDifficultyToolTip);
-    assert.match(descriptionOf(tree, clock.time), /^Čas: \S/);
-    assert.match(descriptionOf(tree, clock.date), /^Dátum: \S/);
+    assert.match(descriptionOf(tree, clock.time), new RegExp(`^${timeToolTip('')}\\S`));
+    assert.match(descriptionOf(tree, clock.date), new RegExp(`^${dateToolTip('')}\\S`));
 }));
 
 test('the face is an image to click only while it is shown', () => withGame(session, {}, async (page) => {

@@ -8,7 +8,7 @@ import {
 } from './support.mjs';
 import {
     bestScore, ended, noBestDifficulty, notices, playAgain, score,
-} from '../support/expected.mjs';
+} from '../../support/expected_design.mjs';
 
 let session;
 before(async () => { session = await startBrowser(); });

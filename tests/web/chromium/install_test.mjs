@@ -9,7 +9,7 @@ import { join } from 'node:path';
 import { chromium } from 'playwright-core';
 import { startSiteServer } from '../support/site_server.mjs';
 import { siteFolder } from './support.mjs';
-import { windowCaption } from '../support/expected.mjs';
+import { windowCaption } from '../../support/expected_design.mjs';
 
 test('Chromium offers to install the game as an app', async () => {
     const server = await startSiteServer({ '/': siteFolder });

@@ -7,7 +7,7 @@ import {
     answerNotice, control, gameWindow, hitFace, isShown, menuItem, openNotice, pressKey, readNotice,
     shownAs, slovakA, startBrowser, startGame, textOf, waitForText, watchKeys, withGame,
 } from './support.mjs';
-import { difficulties, notices, pause, resume } from '../support/expected.mjs';
+import { difficulties, notices, pause, resume } from '../../support/expected_design.mjs';
 
 let session;
 before(async () => { session = await startBrowser(); });

@@ -3,7 +3,7 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { control, startBrowser, waitForText, withGame } from './support.mjs';
-import { dateToolTip, timeToolTip } from '../support/expected.mjs';
+import { dateToolTip, timeToolTip } from '../../support/expected_design.mjs';
 
 let session;
 before(async () => { session = await startBrowser(); });

@@ -7,7 +7,7 @@ import {
     aboutWindow, answerNotice, choose, control, hitFace, openNotice, readNotice, shownAs, startBrowser,
     startGame, withGame,
 } from './support.mjs';
-import { notices } from '../support/expected.mjs';
+import { notices } from '../../support/expected_design.mjs';
 
 let session;
 before(async () => { session = await startBrowser(); });

@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import {
     answerNotice, gameWindow, playGame, shownAs, startBrowser, waitForText, waitMs, withGame,
 } from './support.mjs';
-import { bestScore, notices } from '../support/expected.mjs';
+import { bestScore, notices } from '../../support/expected_design.mjs';
 
 let session;
 before(async () => { session = await startBrowser(); });

@@ -7,7 +7,7 @@ import {
     aboutWindow, answerNotice, choose, gameWindow, playGame, readNotice, shownAs, startBrowser,
     waitForText, withGame,
 } from './support.mjs';
-import { bestDifficulty, bestScore, difficulties, notices } from '../support/expected.mjs';
+import { bestDifficulty, bestScore, difficulties, notices } from '../../support/expected_design.mjs';
 
 const phone = {
     viewport: { width: 360, height: 740 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true,

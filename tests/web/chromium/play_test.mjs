@@ -8,7 +8,7 @@ import {
 } from './support.mjs';
 import {
     bestScore, bestDifficulty, difficulties, noBestDifficulty, noDifficulty, notices, score,
-} from '../support/expected.mjs';
+} from '../../support/expected_design.mjs';
 
 let session;
 before(async () => { session = await startBrowser(); });

@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import {
     answerNotice, choose, openNotice, readNotice, shownAs, startBrowser, withGame,
 } from './support.mjs';
-import { notices } from '../support/expected.mjs';
+import { notices } from '../../support/expected_design.mjs';
 
 let session;
 before(async () => { session = await startBrowser(); });

@@ -7,7 +7,7 @@ import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 import { startSiteServer } from '../support/site_server.mjs';
-import { score } from '../support/expected.mjs';
+import { score } from '../../support/expected_design.mjs';
 
 const repository = join(dirname(fileURLToPath(import.meta.url)), '../../..');
 export const siteFolder = process.env.BAFIK_SITE ?? join(repository, 'build/wasm/site');

@@ -16,7 +16,7 @@ import assert from 'node:assert/strict';
 import { existsSync } from 'node:fs';
 import { join } from 'node:path';
 import { startSiteServer } from '../support/site_server.mjs';
-import * as expected from '../support/expected.mjs';
+import * as expected from '../../support/expected_design.mjs';
 
 const titleAndText = ({ title, text }) => ({ title, text });
 import { frameFaults, pngSize } from './frames.mjs';
@@ -42,10 +42,8 @@ export function localePath() {
 }
 
 // The framed labels whose frames must stay sharp, with their design's colours.
-const framedLabels = [
-    { name: 'Label3', colour: [255, 0, 0] },
-    { name: 'Label1', colour: [255, 255, 0] },
-];
+const framedLabels = expected.design.window.labels.filter((label) => ['Label3', 'Label1'].includes(label.name))
+    .map(({ name, colour }) => ({ name, colour }));
 
 // Each game of a row of three: the best score is kept only when a game beats it.
 const games = [

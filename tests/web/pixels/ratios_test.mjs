@@ -8,6 +8,7 @@ import assert from 'node:assert/strict';
 import { desktopRendering, readPicture, startPage } from './renderings.mjs';
 import { distance, frameOf, inside, onDevicePixels, pixel, pixelsOf } from './pixels.mjs';
 import { faceShown } from './states.mjs';
+import { design } from '../../support/expected_design.mjs';
 
 const ratios = [1, 1.25, 1.5, 2, 3];
 // The drawings made for a ratio; other ratios are drawn from the sharper one.
@@ -45,7 +46,7 @@ for (const ratio of ratios) {
                 assert.ok(Math.abs(web.place[axis] - Math.round(web.place[axis])) <= placeTolerance,
                           `${axis} at ${web.place[axis]} device pixels`);
             assert.deepEqual([web.image.width, web.image.height],
-                             [Math.round(417 * ratio), Math.round(257 * ratio)]);
+                             design.window.clientSize.map((size) => Math.round(size * ratio)));
         });
 
         await t.test('the frames are whole', () => {
