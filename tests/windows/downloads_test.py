@@ -20,8 +20,8 @@ import reproducible_zip  # noqa: E402
 ZIP = os.environ["BAFIK_WINDOWS_ZIP"]
 DEBUG_ZIP = os.environ["BAFIK_WINDOWS_DEBUG_ZIP"]
 MEGABYTE = 1_000_000
-ZIP_LIMIT = 12 * MEGABYTE
-FOLDER_LIMIT = 30 * MEGABYTE
+ZIP_LIMIT = 8 * MEGABYTE
+FOLDER_LIMIT = 18 * MEGABYTE
 # Files whose debug information (not only symbols) goes into the debug zip.
 WITH_DEBUG_INFORMATION = ["bafik.exe", "libstdc++-6.dll"]
 BUILD_TIME = int(os.environ["SOURCE_DATE_EPOCH"])
