@@ -12,7 +12,7 @@ import { startSiteServer } from '../support/site_server.mjs';
 import {
     answerNotice, gameWindow, playGame, shownAs, siteFolder, startBrowser, waitMs, withGame,
 } from './support.mjs';
-import { notices } from '../support/expected.mjs';
+import { notices } from '../../support/expected_design.mjs';
 
 let session;
 before(async () => { session = await startBrowser(); });

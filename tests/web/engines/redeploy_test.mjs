@@ -13,15 +13,15 @@ import { promisify } from 'node:util';
 import { chromium } from 'playwright-core';
 import puppeteer from 'puppeteer-core';
 import { startSiteServer } from '../support/site_server.mjs';
-import * as expected from '../support/expected.mjs';
+import * as expected from '../../support/expected_design.mjs';
 
 const site = process.env.BAFIK_SITE;
 const waitMs = 30000;
 
 // What the rebuild changes: the page's title, a text the game shows from the start (from the
 // core, as the menus' captions are), and a picture that an open page has not loaded yet.
-const oldText = 'O hre';
-const newText = 'O hry';
+const oldText = expected.menuCaptions.About;
+const newText = `${oldText.slice(0, -1)}y`;
 const titleMark = ' (nová verzia)';
 const latePicture = 'pictures/cloud@3x.png';
 
