@@ -30,9 +30,7 @@ void ExitDeadlineTest::endsWithTheLoopsStatus()
     QFETCH(QByteArray, output);
 
     QProcess child;
-    // As text, so that Windows' line ends read as the lines they are.
-    child.start(QStringLiteral(BAFIK_EXIT_DEADLINE_CHILD), {teardown},
-                QIODevice::ReadOnly | QIODevice::Text);
+    child.start(QStringLiteral(BAFIK_EXIT_DEADLINE_CHILD), {teardown});
     QVERIFY2(child.waitForFinished(60'000), "the program did not end");
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), status);
