@@ -1,6 +1,6 @@
 #!/bin/sh
 # An install into a temporary root puts every file where the desktop and Debian look for it,
-# and the menu entry names the program where it is.
+# and the menu entry names the program where it is and its windows as an X11 desktop sees them.
 set -eu
 build=$1
 root=$(mktemp -d)
@@ -31,6 +31,11 @@ out=$(desktop-file-validate "$entry" 2>&1) || { echo "$out"; missing=1; }
 [ -z "$out" ] || { echo "$out"; missing=1; }
 exec_line=$(sed -n 's/^Exec=//p' "$entry")
 [ "$exec_line" = /usr/games/bafik ] || { echo "the menu entry starts '$exec_line', not /usr/games/bafik"; missing=1; }
+# An X11 desktop finds the entry of a running window by its WM_CLASS, which Qt takes from the
+# program file's name (the game sets no application name): "bafik", as it is, case and all.
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
+[ "$wm_class" = "$(basename "$exec_line")" ] \
+    || { echo "the menu entry claims windows of class '$wm_class', the game's are 'bafik'"; missing=1; }
 
 # The names that point at other installed files: the entry's icon in the icon theme, and the
 # AppStream data's launchable, the entry itself.

@@ -1,9 +1,11 @@
 """The Debian package as cpack makes it from this build, read back with dpkg-deb: the control
 fields that apt and a player's package manager act on, the checksum list beside it, and every
-time, owner, mode and size in it the package's own, not the packer's: cpack runs here without
+time, owner, mode, size and compressed header in it the package's own, not the packer's, and
+its manual pages filed where man looks for them: cpack runs here without
 SOURCE_DATE_EPOCH in its environment, as a plain scripts/package does, some time after the
 build, and under a umask that lets nobody else read (077)."""
 
+import gzip
 import hashlib
 import io
 import os
@@ -126,6 +128,39 @@ class ThePackage(unittest.TestCase):
             with self.subTest(entry.name):
                 program = entry.isfile() and entry.name.startswith("./usr/games/")
                 self.assertEqual(entry.mode, 0o755 if entry.isdir() or program else 0o644)
+
+    def data_files(self):
+        """Every regular file of the package's tree, as {path: content}."""
+        with tarfile.open(fileobj=io.BytesIO(dpkg_deb("--fsys-tarfile", self.package))) as archive:
+            return {entry.name: archive.extractfile(entry).read()
+                    for entry in archive.getmembers() if entry.isfile()}
+
+    def test_its_compressed_files_record_no_name_or_time_of_their_own(self):
+        """gzip writes the name and the time of the file it compressed into its header unless
+        told not to, and a checkout's times differ from one clone to the next."""
+        compressed = {name: data for name, data in self.data_files().items()
+                      if name.endswith(".gz")}
+        self.assertTrue(compressed)
+        for name, data in compressed.items():
+            with self.subTest(name):
+                self.assertEqual(data[:2], b"\x1f\x8b")
+                file_name_flag = 0x08
+                self.assertEqual(data[3] & file_name_flag, 0, "the original's name is recorded")
+                self.assertEqual(data[4:8], b"\0\0\0\0", "the original's time is recorded")
+
+    def test_each_manual_page_declares_the_section_it_is_installed_in(self):
+        """man finds a page by its folder's section, and shows and indexes it by the one its
+        title line declares."""
+        pages = {name: data for name, data in self.data_files().items()
+                 if name.startswith("./usr/share/man/man")}
+        self.assertTrue(pages)
+        for name, data in pages.items():
+            with self.subTest(name):
+                folder_section = name.split("/")[4][len("man"):]
+                text = gzip.decompress(data).decode("utf-8")
+                title = [line for line in text.splitlines() if line.startswith(".TH ")]
+                self.assertEqual(len(title), 1, "one title line")
+                self.assertEqual(title[0].split()[2], folder_section)
 
     def test_its_installed_size_is_what_dpkg_gencontrol_reckons_from_its_files(self):
         # dpkg-gencontrol counts the files of a package's tree as Debian's own packages are

@@ -106,4 +106,22 @@ TEST(FakeTimers, TicksComeInTimeOrderAcrossTimers)
     EXPECT_EQ(window.now(), 1000);
 }
 
+// As the toolkit's timers do: at the moment the wind turns the clouds' move of that moment
+// already goes with the new wind, because the wind was counting longer.
+TEST(FakeTimers, TicksDueTogetherComeInTheOrderTheirCountsStarted)
+{
+    FakeWindow window;
+    TickRecorder recorder(window);
+    // The clock's count starts at 950 and falls due at 1000 with the mover's, whose count
+    // started at its tick at 900: the mover first, though the clock is the earlier timer.
+    window.advance(950);
+    window.setTimerInterval(Timer::Timer3, 50);
+    window.advance(50);
+    std::vector<Timer> atTheEnd;
+    for (const auto& [timer, at] : recorder.ticks)
+        if (at == 1000)
+            atTheEnd.push_back(timer);
+    EXPECT_EQ(atTheEnd, (std::vector{Timer::Timer5, Timer::Timer6, Timer::Timer7, Timer::Timer3}));
+}
+
 } // namespace

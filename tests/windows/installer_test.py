@@ -129,6 +129,12 @@ class TheInstaller(unittest.TestCase):
         for hiding in ("ARPNOREMOVE", "ARPSYSTEMCOMPONENT"):
             self.assertNotIn(hiding, properties)
 
+    def test_it_declares_the_games_language(self):
+        """Windows Installer talks to the player in the product's language and files the
+        installed game under it: Slovak (1051), the language of all the game's texts."""
+        properties = dict(line.split("\t", 1) for line in table("Property").splitlines()[3:])
+        self.assertEqual(properties.get("ProductLanguage"), "1051")
+
     def test_the_upgrade_rules_are_in_its_tables(self):
         """An older version of the same upgrade code is found and removed; a newer one is found
         only to refuse the install; the same version is neither."""
