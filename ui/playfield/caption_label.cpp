@@ -2,7 +2,9 @@
 
 #include "pixel_grid.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
+#include <QTransform>
 #include <QtMath>
 #include <QStyle>
 
@@ -58,20 +60,34 @@ void CaptionLabel::paintEvent(QPaintEvent*) {}
 // The frame on whole pixels; the text as a QLabel sets it, whole.
 QImage CaptionLabel::render(PixelGrid grid, QSize pixels) const
 {
+    const Fit fit = fitting(grid, pixels);
+    if (!fit.asDrawn.isNull()) {
+        // The text's ink lies clear of the frame: the frame drawn after it makes the same picture.
+        QImage image = fit.asDrawn;
+        QPainter painter(&image);
+        drawFrame(painter, grid, pixels);
+        return image;
+    }
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    if (const int line = frameLine(grid); line > 0) {
-        const QColor colour = palette().color(QPalette::WindowText);
-        const int width = pixels.width();
-        const int height = pixels.height();
-        painter.fillRect(0, 0, width, line, colour);
-        painter.fillRect(0, height - line, width, line, colour);
-        painter.fillRect(0, line, line, height - 2 * line, colour);
-        painter.fillRect(width - line, line, line, height - 2 * line, colour);
-    }
-    drawText(painter, grid, fittingScale(grid, pixels), Cut::AtTheRoom);
+    drawFrame(painter, grid, pixels);
+    drawText(painter, grid, fit.scale, Cut::AtTheRoom);
     return image;
+}
+
+void CaptionLabel::drawFrame(QPainter& painter, PixelGrid grid, QSize pixels) const
+{
+    const int line = frameLine(grid);
+    if (line == 0)
+        return;
+    const QColor colour = palette().color(QPalette::WindowText);
+    const int width = pixels.width();
+    const int height = pixels.height();
+    painter.fillRect(0, 0, width, line, colour);
+    painter.fillRect(0, height - line, width, line, colour);
+    painter.fillRect(0, line, line, height - 2 * line, colour);
+    painter.fillRect(width - line, line, line, height - 2 * line, colour);
 }
 
 // The frame's line, as thick as the scale makes one pixel; none where there is no frame.
@@ -87,10 +103,8 @@ int CaptionLabel::frameLine(PixelGrid grid) const
 // toolkit cuts ink past the room only where the text's lines do not fit it, and nothing may
 // lie on the frame; an accent that rises a pixel above an unframed label, as the design's
 // captions do, is the design's own look.
-qreal CaptionLabel::fittingScale(PixelGrid grid, QSize pixels) const
+CaptionLabel::Fit CaptionLabel::fitting(PixelGrid grid, QSize pixels) const
 {
-    if (text().isEmpty())
-        return 1;
     const int line = frameLine(grid);
     // A text cut at a side ends at the frame: one that fits keeps a pixel clear of it.
     const QRect inner = line > 0
@@ -115,16 +129,40 @@ qreal CaptionLabel::fittingScale(PixelGrid grid, QSize pixels) const
     qreal fit = 1;
     for (int attempt = 0; attempt < 16; ++attempt) {
         const QImage free = drawn(fit, Cut::Never);
-        const bool clipped = drawn(fit, Cut::AtTheRoom) != free;
         const QRect ink = inkOf(free).translated(-margin);
+        const bool clipped =
+            !ink.isNull() && !standsUncut(grid, fit, ink) && drawn(fit, Cut::AtTheRoom) != free;
         const QRect bound = clipped ? room & inner : inner;
+        // Uncut, the text is drawn as it is shown.
         if (ink.isNull() || (!clipped && inner.contains(ink)))
-            return fit;
+            return {fit, free.copy(QRect(margin, pixels))};
         // Rounding may leave a text that is small enough a pixel off its place.
         fit *= std::min(
             {qreal(bound.width()) / ink.width(), qreal(bound.height()) / ink.height(), 0.99});
     }
-    return fit;
+    return {fit, {}};
+}
+
+// Whether the text in the font scaled by the fit is drawn the same cut at the room as not, known
+// without drawing it cut; false where only the drawing tells. The toolkit cuts a line's ink only
+// where the line's box leaves the room, and then at the room mapped to whole pixels. Text of
+// more lines may be laid out otherwise when cut.
+bool CaptionLabel::standsUncut(PixelGrid grid, qreal fit, QRect ink) const
+{
+    if (text().contains(u'\n') || text().contains(QChar::LineSeparator))
+        return false;
+    const QRect inside = textRect();
+    const QRectF room(roomAt(fit));
+    if (room.contains(QFontMetricsF(font()).boundingRect(room, flags(Cut::AtTheRoom), text())))
+        return true;
+    QTransform toLabel;
+    toLabel.scale(grid.ratio(), grid.ratio());
+    toLabel.translate(inside.left(), inside.top());
+    toLabel.scale(fit, fit);
+    const QRect cut = QRect::span(toLabel.map(room.topLeft()).toPoint(),
+                                  toLabel.map(room.bottomRight()).toPoint())
+                          .adjusted(0, 0, -1, -1);
+    return cut.contains(ink);
 }
 
 // The text as a QLabel sets it, in the font scaled by the fit about the room's top left.
@@ -135,10 +173,19 @@ void CaptionLabel::drawText(QPainter& painter, PixelGrid grid, qreal fit, Cut cu
     painter.translate(inside.topLeft());
     painter.scale(fit, fit);
     painter.setFont(font());
-    const QRect room = QRectF(QPointF(), QSizeF(inside.size()) / fit).toAlignedRect();
-    const int never = cut == Cut::Never ? Qt::TextDontClip : 0;
-    style()->drawItemText(&painter, room, int(alignment()) | Qt::TextForceLeftToRight | never,
-                          palette(), isEnabled(), text(), foregroundRole());
+    style()->drawItemText(&painter, roomAt(fit), flags(cut), palette(), isEnabled(), text(),
+                          foregroundRole());
+}
+
+// The room inside the label in the font's own units when it is scaled by the fit.
+QRect CaptionLabel::roomAt(qreal fit) const
+{
+    return QRectF(QPointF(), QSizeF(textRect().size()) / fit).toAlignedRect();
+}
+
+int CaptionLabel::flags(Cut cut) const
+{
+    return int(alignment()) | Qt::TextForceLeftToRight | (cut == Cut::Never ? Qt::TextDontClip : 0);
 }
 
 QRect CaptionLabel::textRect() const
