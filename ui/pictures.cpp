@@ -1,5 +1,8 @@
 #include "pictures.h"
 
+#include "picture.h"
+
+#include <QGuiApplication>
 #include <QDir>
 #include <QFontDatabase>
 
@@ -13,10 +16,15 @@ constexpr QLatin1StringView tahomaFamily("Tahoma");
 
 QIcon gameIcon()
 {
+    // Each size at the application's scale too, as QIcon would take the files itself.
     QIcon icon;
-    // QIcon finds the @2x files beside these by itself.
-    icon.addFile(QStringLiteral(":/pictures/smiley16.png"));
-    icon.addFile(QStringLiteral(":/pictures/smiley.png"));
+    const qreal ratio = qApp->devicePixelRatio();
+    for (const QString& name : {QStringLiteral("smiley16.png"), QStringLiteral("smiley.png")}) {
+        const Picture picture(name);
+        icon.addPixmap(picture.drawing(1));
+        if (const QPixmap& sharper = picture.drawing(ratio); sharper.devicePixelRatio() > 1)
+            icon.addPixmap(sharper);
+    }
     return icon;
 }
 

@@ -5,14 +5,42 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QPixmapCache>
 
 namespace ui {
+
+namespace {
+
+// A reader of the format that the file's name says: one that asks every image plugin whether it
+// reads the file loads each of them.
+struct ReaderByName : QImageReader {
+    explicit ReaderByName(const QString& file)
+        : QImageReader(file, QFileInfo(file).suffix().toLatin1())
+    {
+        setAutoDetectImageFormat(false);
+    }
+};
+
+// Decoded once for all the pictures that show it.
+QPixmap decoded(const QString& file, int ratio)
+{
+    QPixmap pixmap;
+    if (QPixmapCache::find(file, &pixmap))
+        return pixmap;
+    ReaderByName reader(file);
+    pixmap = QPixmap::fromImageReader(&reader);
+    pixmap.setDevicePixelRatio(ratio);
+    QPixmapCache::insert(file, pixmap);
+    return pixmap;
+}
+
+} // namespace
 
 Picture::Picture(const QString& fileName)
 {
     const QFileInfo file(QStringLiteral(":/pictures/") + fileName);
     // The file's header alone gives the size.
-    const QSize natural = QImageReader(file.filePath()).size();
+    const QSize natural = ReaderByName(file.filePath()).size();
     if (!natural.isValid())
         return;
     drawings_ = std::make_shared<Drawings>();
@@ -37,10 +65,8 @@ const QPixmap& Picture::drawing(qreal ratio) const
     auto suits = drawings_->each.begin();
     while (suits->ratio < ratio && std::next(suits) != drawings_->each.end())
         ++suits;
-    if (suits->decoded.isNull()) {
-        suits->decoded = QPixmap(suits->file);
-        suits->decoded.setDevicePixelRatio(suits->ratio);
-    }
+    if (suits->decoded.isNull())
+        suits->decoded = decoded(suits->file, suits->ratio);
     return suits->decoded;
 }
 
