@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QDir>
 #include <QFontDatabase>
+#include <QResource>
 
 namespace ui {
 
@@ -30,11 +31,16 @@ QIcon gameIcon()
 
 void loadBundledFonts()
 {
-    if (QFontDatabase::hasFamily(tahomaFamily))
+    // The families as they are: asking the font database whether it has a family resolves the
+    // name through the system's aliases first, which on Linux asks fontconfig to match it.
+    if (QFontDatabase::families().contains(tahomaFamily, Qt::CaseInsensitive))
         return;
     const QDir fonts(QStringLiteral(":/fonts"));
-    for (const QString& file : fonts.entryList(QDir::Files))
-        QFontDatabase::addApplicationFont(fonts.filePath(file));
+    for (const QString& file : fonts.entryList(QDir::Files)) {
+        // Read where the program holds it, not copied (it is held uncompressed).
+        QFontDatabase::addApplicationFontFromData(
+            QResource(fonts.filePath(file)).uncompressedData());
+    }
 }
 
 QFont tahoma(int pixels, bool bold)
