@@ -9,6 +9,7 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <iterator>
 
 namespace ui {
 
@@ -21,16 +22,19 @@ QRect inkOf(const QImage& image)
     int right = -1;
     int top = image.height();
     int bottom = -1;
+    const auto inked = [](QRgb pixel) { return qAlpha(pixel) != 0; };
     for (int y = 0; y < image.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(row[x]) == 0)
-                continue;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-        }
+        const auto* end = row + image.width();
+        const auto* first = std::find_if(row, end, inked);
+        if (first == end)
+            continue;
+        const auto last = std::find_if(std::make_reverse_iterator(end),
+                                       std::make_reverse_iterator(first + 1), inked);
+        left = std::min(left, int(first - row));
+        right = std::max(right, int(last.base() - 1 - row));
+        top = std::min(top, y);
+        bottom = y;
     }
     return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
@@ -115,9 +119,11 @@ CaptionLabel::Fit CaptionLabel::fitting(PixelGrid grid, QSize pixels) const
         QPoint(qCeil(inside.left() * grid.ratio()), qCeil(inside.top() * grid.ratio())),
         QPoint(qFloor((inside.right() + 1) * grid.ratio()) - 1,
                qFloor((inside.bottom() + 1) * grid.ratio()) - 1));
-    // Room around the label for what runs past it.
-    const QPoint margin(pixels.width(), pixels.height());
-    const auto drawn = [&](qreal fit, Cut cut) {
+    // Room around the label for what runs past it: a little, and where the ink reaches the edge
+    // of that, as much again as the label on every side.
+    const int near = std::max(2, pixels.height() / 4);
+    const QPoint far(pixels.width(), pixels.height());
+    const auto drawn = [&](qreal fit, Cut cut, QPoint margin) {
         QImage scratch(pixels + QSize(2 * margin.x(), 2 * margin.y()),
                        QImage::Format_ARGB32_Premultiplied);
         scratch.fill(Qt::transparent);
@@ -128,10 +134,17 @@ CaptionLabel::Fit CaptionLabel::fitting(PixelGrid grid, QSize pixels) const
     };
     qreal fit = 1;
     for (int attempt = 0; attempt < 16; ++attempt) {
-        const QImage free = drawn(fit, Cut::Never);
-        const QRect ink = inkOf(free).translated(-margin);
-        const bool clipped =
-            !ink.isNull() && !standsUncut(grid, fit, ink) && drawn(fit, Cut::AtTheRoom) != free;
+        QPoint margin(near, near);
+        QImage free = drawn(fit, Cut::Never, margin);
+        QRect ink = inkOf(free);
+        if (!ink.isNull() && !free.rect().adjusted(1, 1, -1, -1).contains(ink)) {
+            margin = far;
+            free = drawn(fit, Cut::Never, margin);
+            ink = inkOf(free);
+        }
+        ink.translate(-margin);
+        const bool clipped = !ink.isNull() && !standsUncut(grid, fit, ink)
+            && drawn(fit, Cut::AtTheRoom, margin) != free;
         const QRect bound = clipped ? room & inner : inner;
         // Uncut, the text is drawn as it is shown.
         if (ink.isNull() || (!clipped && inner.contains(ink)))
