@@ -9,19 +9,14 @@
 
 #include <QApplication>
 
-#include <cstdio>
-#include <cstdlib>
-
 int main(int argc, char* argv[])
 {
     app::prepareToolkit();
-    if (const auto missing = app::missingDesktop()) {
-        std::fprintf(stderr, "%s\n", missing->c_str());
-        return EXIT_FAILURE;
-    }
     // Made before the application, so that it outlives the application's teardown.
     app::ExitDeadline deadline;
+    app::NoDesktopLine noDesktop;
     QApplication application(argc, argv);
+    noDesktop.release();
     app::prepareApplication();
 
     game::SeededRandom random(platform::clockSeed());

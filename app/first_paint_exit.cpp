@@ -5,6 +5,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <chrono>
+#include <cstdio>
+
 namespace app {
 
 namespace {
@@ -17,10 +20,17 @@ public:
 
     bool eventFilter(QObject*, QEvent* event) override
     {
-        // The frame reaches the screen once this paint and its flush are done: exit after them.
+        // The frame reaches the screen once this paint and its flush are done: the time is told
+        // after them, before the program's teardown, which is no part of its start.
         if (event->type() == QEvent::Paint && !seen_) {
             seen_ = true;
-            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+            QTimer::singleShot(0, qApp, [] {
+                const auto shown = std::chrono::steady_clock::now().time_since_epoch();
+                std::printf("%lld\n",
+                            static_cast<long long>(std::chrono::nanoseconds(shown).count()));
+                std::fflush(stdout);
+                QCoreApplication::exit(0);
+            });
         }
         return false;
     }

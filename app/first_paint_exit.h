@@ -1,5 +1,6 @@
-// For the start-up benchmark only: ends the program once its window has been painted the first
-// time, so that a launch can be timed to its first frame.
+// For the start-up benchmark only: once the window's first frame is painted and sent, writes the
+// time of it on the steady clock, in nanoseconds, on a line of standard output, and ends the
+// program, so that a launch can be timed to its first frame apart from the program's teardown.
 #pragma once
 
 class QWidget;

@@ -12,6 +12,14 @@
 #ifdef BAFIK_WAYLAND
 #include <wayland-client.h>
 #include <xcb/xcb.h>
+
+#include <QMessageLogContext>
+#include <QRecursiveMutex>
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
 #endif
 
 namespace app {
@@ -97,10 +105,105 @@ std::optional<std::string> missingDesktop()
         .toStdString();
 }
 
+namespace {
+
+// Said by the toolkit, or by libwayland on its own: then only the line as it would have said it.
+struct HeldMessage {
+    QtMsgType type;
+    int line;
+    QByteArray file;
+    QByteArray function;
+    QByteArray category;
+    QString text;
+    QByteArray libwaylandsLine;
+};
+
+// The toolkit may speak from more than one thread while it starts, and libwayland while the
+// desktop is looked for.
+QRecursiveMutex holding;
+QtMessageHandler toolkitsOwn = nullptr;
+std::vector<HeldMessage> heldMessages;
+
+void sayHeld()
+{
+    for (const HeldMessage& message : std::as_const(heldMessages)) {
+        if (!message.libwaylandsLine.isEmpty()) {
+            std::fputs(message.libwaylandsLine.constData(), stderr);
+            continue;
+        }
+        const auto said = [](const QByteArray& part) {
+            return part.isNull() ? nullptr : part.constData();
+        };
+        const QMessageLogContext context(said(message.file), message.line, said(message.function),
+                                         said(message.category));
+        toolkitsOwn(message.type, context, message.text);
+    }
+    heldMessages.clear();
+}
+
+void holdOrSayNoDesktop(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    const QMutexLocker locked(&holding);
+    if (type == QtFatalMsg) {
+        if (const auto missing = missingDesktop()) {
+            std::fprintf(stderr, "%s\n", missing->c_str());
+            std::fflush(stderr);
+            std::_Exit(EXIT_FAILURE);
+        }
+        sayHeld();
+        toolkitsOwn(type, context, text);
+        return;
+    }
+    heldMessages.push_back(
+        {type, context.line, context.file, context.function, context.category, text, {}});
+}
+
+// As libwayland itself says it, on standard error.
+void holdLibwaylands(const char* format, va_list arguments)
+{
+    va_list again;
+    va_copy(again, arguments);
+    QByteArray text(std::vsnprintf(nullptr, 0, format, again), Qt::Uninitialized);
+    va_end(again);
+    std::vsnprintf(text.data(), std::size_t(text.size()) + 1, format, arguments);
+    const QMutexLocker locked(&holding);
+    heldMessages.push_back({QtInfoMsg, 0, {}, {}, {}, {}, text});
+}
+
+void libwaylandsOwn(const char* format, va_list arguments)
+{
+    std::vfprintf(stderr, format, arguments);
+}
+
+} // namespace
+
+NoDesktopLine::NoDesktopLine() : held_(true)
+{
+    toolkitsOwn = qInstallMessageHandler(&holdOrSayNoDesktop);
+    wl_log_set_handler_client(&holdLibwaylands);
+}
+
+NoDesktopLine::~NoDesktopLine() { release(); }
+
+void NoDesktopLine::release()
+{
+    if (!held_)
+        return;
+    held_ = false;
+    qInstallMessageHandler(toolkitsOwn);
+    wl_log_set_handler_client(&libwaylandsOwn);
+    const QMutexLocker locked(&holding);
+    sayHeld();
+}
+
 #else
 
 // Windows always has its desktop.
 std::optional<std::string> missingDesktop() { return std::nullopt; }
+
+NoDesktopLine::NoDesktopLine() = default;
+NoDesktopLine::~NoDesktopLine() = default;
+void NoDesktopLine::release() {}
 
 #endif
 

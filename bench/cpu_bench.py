@@ -3,7 +3,8 @@ one square drifting a pixel a tick, and with three squares drifting as the game'
 (the floor: bench/drifting_clouds.cpp), the game idle and in play. Each round gives the three-square
 floor and the idle game the same seed, so that the squares take the clouds' paths; the rounds go
 forwards and backwards in turn, so that a machine getting busier or quieter weighs on both alike.
-Prints tables and never fails."""
+Prints tables, then fails where the idle game takes more than 1.2 times the floor (the median of
+the rounds' ratios)."""
 
 import os
 import statistics
@@ -14,6 +15,7 @@ import time
 BENCH = sys.argv[1]
 SECONDS = int(sys.argv[2]) if len(sys.argv) > 2 else 30
 RUNS = int(os.environ.get("BENCH_CPU_RUNS", "3"))
+BOUND = 1.2
 NICE = os.environ.get("BENCH_NICE", "-5")
 
 MODES = [
@@ -84,7 +86,7 @@ def main():
     if ratios:
         shown = ", ".join(f"{ratio:.2f}" for ratio in ratios)
         print(f"\nidle game / three-square floor, round by round: {shown} "
-              f"(median {statistics.median(ratios):.2f}; target 1.2)")
+              f"(median {statistics.median(ratios):.2f}; bound {BOUND})")
     ones = [idle / floor for idle, floor in zip(cpu["idle"], cpu["drift"])
             if idle is not None and floor]
     if ones:
@@ -94,6 +96,14 @@ def main():
     if pairs:
         shown = ", ".join(f"{clouds} and {squares}" for clouds, squares in pairs)
         print(f"moves to another pixel, the clouds' and the squares', round by round: {shown}")
+    if not ratios:
+        print("\nno round measured both the idle game and the floor")
+        return 1
+    if statistics.median(ratios) > BOUND:
+        print("\npast its bound: idle CPU")
+        return 1
+    return 0
+
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

@@ -1,7 +1,11 @@
 #include "pictures.h"
 
+#include "picture.h"
+
+#include <QGuiApplication>
 #include <QDir>
 #include <QFontDatabase>
+#include <QResource>
 
 namespace ui {
 
@@ -13,20 +17,30 @@ constexpr QLatin1StringView tahomaFamily("Tahoma");
 
 QIcon gameIcon()
 {
+    // Each size at the application's scale too, as QIcon would take the files itself.
     QIcon icon;
-    // QIcon finds the @2x files beside these by itself.
-    icon.addFile(QStringLiteral(":/pictures/smiley16.png"));
-    icon.addFile(QStringLiteral(":/pictures/smiley.png"));
+    const qreal ratio = qApp->devicePixelRatio();
+    for (const QString& name : {QStringLiteral("smiley16.png"), QStringLiteral("smiley.png")}) {
+        const Picture picture(name);
+        icon.addPixmap(picture.drawing(1));
+        if (const QPixmap& sharper = picture.drawing(ratio); sharper.devicePixelRatio() > 1)
+            icon.addPixmap(sharper);
+    }
     return icon;
 }
 
 void loadBundledFonts()
 {
-    if (QFontDatabase::hasFamily(tahomaFamily))
+    // The families as they are: asking the font database whether it has a family resolves the
+    // name through the system's aliases first, which on Linux asks fontconfig to match it.
+    if (QFontDatabase::families().contains(tahomaFamily, Qt::CaseInsensitive))
         return;
     const QDir fonts(QStringLiteral(":/fonts"));
-    for (const QString& file : fonts.entryList(QDir::Files))
-        QFontDatabase::addApplicationFont(fonts.filePath(file));
+    for (const QString& file : fonts.entryList(QDir::Files)) {
+        // Read where the program holds it, not copied (it is held uncompressed).
+        QFontDatabase::addApplicationFontFromData(
+            QResource(fonts.filePath(file)).uncompressedData());
+    }
 }
 
 QFont tahoma(int pixels, bool bold)

@@ -30,11 +30,21 @@ protected:
 
 private:
     QImage render(PixelGrid grid, QSize pixels) const;
+    void drawFrame(QPainter& painter, PixelGrid grid, QSize pixels) const;
     int frameLine(PixelGrid grid) const;
-    qreal fittingScale(PixelGrid grid, QSize pixels) const;
+    // The scale of the font that the text stands whole in, and the text's picture as drawn at
+    // that scale to find it out; no picture where no scale was found in the attempts allowed.
+    struct Fit {
+        qreal scale = 1;
+        QImage asDrawn;
+    };
+    Fit fitting(PixelGrid grid, QSize pixels) const;
     // As a QLabel does, the text is cut at the room where its lines do not fit it, or never.
     enum class Cut { AtTheRoom, Never };
+    bool standsUncut(PixelGrid grid, qreal fit, QRect ink) const;
     void drawText(QPainter& painter, PixelGrid grid, qreal fit, Cut cut) const;
+    QRect roomAt(qreal fit) const;
+    int flags(Cut cut) const;
     // Where a QLabel puts its text: inside the frame, less the indent on the aligned sides.
     QRect textRect() const;
 

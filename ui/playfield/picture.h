@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 namespace ui {
@@ -17,7 +18,7 @@ public:
     // their names.
     explicit Picture(const QString& fileName);
 
-    bool isNull() const { return drawings_.empty(); }
+    bool isNull() const { return !drawings_; }
     // In the window's own pixels, whichever drawing is shown.
     QSize size() const;
     // The drawing that suits a scale: the least sharp one drawn for at least that scale, so that
@@ -29,8 +30,20 @@ public:
     const QPixmap& onScreen(PixelGrid grid);
 
 private:
-    // By the scale each is drawn for, from the plain one up.
-    std::vector<QPixmap> drawings_;
+    // A drawing is decoded the first time a scale asks for it, and its copies of the picture
+    // share it: a window at one scale holds that scale's drawings alone, each once.
+    struct Drawing {
+        QString file;
+        int ratio;
+        QPixmap decoded;
+    };
+    struct Drawings {
+        QSize size;
+        // By the scale each is drawn for, from the plain one up.
+        std::vector<Drawing> each;
+    };
+
+    std::shared_ptr<Drawings> drawings_;
     QPixmap onScreen_;
     qreal onScreenRatio_ = 0;
 };
