@@ -196,6 +196,45 @@ private:
     }
 };
 
+#ifdef BAFIK_WAYLAND
+// Where the desktop places a new window by its size at another scale than the window's own, the
+// window's first frame measures there as large as the window will stand at its own scale.
+class MeasuredWherePlaced : public QObject {
+    Q_OBJECT
+
+public:
+    explicit MeasuredWherePlaced(QWidget& window) : QObject(&window)
+    {
+        window.installEventFilter(this);
+    }
+
+private:
+    // The desktop window is made by the time the widget is shown, and its first frame drawn
+    // and handed to the desktop once the desktop has answered it.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched->isWidgetType()) {
+            if (event->type() == QEvent::Show) {
+                watched->removeEventFilter(this);
+                if (QWindow* handle = static_cast<QWidget*>(watched)->windowHandle())
+                    handle->installEventFilter(this);
+                else
+                    deleteLater();
+            }
+            return QObject::eventFilter(watched, event);
+        }
+        auto* handle = static_cast<QWindow*>(watched);
+        if (event->type() != QEvent::Expose || !handle->isExposed())
+            return QObject::eventFilter(watched, event);
+        handle->removeEventFilter(this);
+        deleteLater();
+        commitFirstFrameAt(*handle, placingScale(),
+                           [handle, event] { static_cast<QObject*>(handle)->event(event); });
+        return true;
+    }
+};
+#endif
+
 } // namespace
 
 void watchEveryWindow() { new EveryWindow(qApp); }
@@ -207,6 +246,9 @@ void openOver(QWidget& window, const QWidget& over)
     if (!screen || window.isVisible())
         return;
     window.setScreen(screen);
+#ifdef BAFIK_WAYLAND
+    new MeasuredWherePlaced(window);
+#endif
     // Qt makes a window on the screen that its place lies on, and a window the program has not
     // placed lies at the first screen's corner: it is placed over the window below until it is
     // made, and then, its size known, placed where Qt places a dialog. A Wayland window does
