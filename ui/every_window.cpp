@@ -209,27 +209,25 @@ public:
     }
 
 private:
-    // The desktop window is made by the time the widget is shown, and its first frame drawn
-    // and handed to the desktop once the desktop has answered it.
+    // The desktop window is made by the time the widget is shown. Its first frame is drawn once
+    // the desktop has answered it, when Qt is told that the desktop shows it or, where the
+    // widget asked to be drawn again meanwhile, when that request comes first.
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched->isWidgetType()) {
-            if (event->type() == QEvent::Show) {
-                watched->removeEventFilter(this);
-                if (QWindow* handle = static_cast<QWidget*>(watched)->windowHandle())
-                    handle->installEventFilter(this);
-                else
-                    deleteLater();
-            }
+        auto* widget = static_cast<QWidget*>(parent());
+        QWindow* handle = widget->windowHandle();
+        if (watched == widget && event->type() == QEvent::Show && handle) {
+            handle->installEventFilter(this);
             return QObject::eventFilter(watched, event);
         }
-        auto* handle = static_cast<QWindow*>(watched);
-        if (event->type() != QEvent::Expose || !handle->isExposed())
+        const bool drawing = event->type() == QEvent::UpdateRequest
+            || (watched == handle && event->type() == QEvent::Expose);
+        if (!drawing || !handle || !handle->isExposed())
             return QObject::eventFilter(watched, event);
+        widget->removeEventFilter(this);
         handle->removeEventFilter(this);
         deleteLater();
-        commitFirstFrameAt(*handle, placingScale(),
-                           [handle, event] { static_cast<QObject*>(handle)->event(event); });
+        commitFirstFrameAt(*handle, placingScale(), [watched, event] { watched->event(event); });
         return true;
     }
 };

@@ -75,12 +75,10 @@ private:
     gtk_surface1* surface_;
 };
 
-// An output as the desktop describes it: its place in the layout, its mode in device pixels and
-// its scale.
+// An output as the desktop describes it: its mode in device pixels and its scale.
 struct Output {
     uint32_t name = 0;
     bool gone = false;
-    QPoint place;
     QSize mode;
     int scale = 1;
 };
@@ -109,11 +107,10 @@ public:
     }
 
 private:
-    // Each in the protocol's own order of arguments.
+    // Its place is not read here: wlroots gives every output the place 0, 0.
     static constexpr wl_output_listener described{
-        // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the place, x then y
-        [](void* data, wl_output*, int32_t x, int32_t y, int32_t, int32_t, int32_t, const char*,
-           const char*, int32_t) { static_cast<Output*>(data)->place = QPoint(x, y); },
+        [](void*, wl_output*, int32_t, int32_t, int32_t, int32_t, int32_t, const char*, const char*,
+           int32_t) {},
         // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the flags, then the size
         [](void* data, wl_output*, uint32_t flags, int32_t width, int32_t height, int32_t) {
             if (flags & WL_OUTPUT_MODE_CURRENT)
@@ -226,13 +223,14 @@ int placingScale()
         std::any_of(outputs.begin(), outputs.end(), [&screens](const Output& output) {
             return !output.gone && output.scale > 1
                 && std::any_of(screens.begin(), screens.end(), [&output](const QScreen* screen) {
-                       return screen->geometry() == QRect(output.place, output.mode);
+                       return qRound(screen->devicePixelRatio()) == output.scale
+                           && screen->geometry().size() == output.mode;
                    });
         });
-    const auto corner = std::find_if(outputs.begin(), outputs.end(), [](const Output& output) {
-        return !output.gone && output.place.isNull();
+    const auto corner = std::find_if(screens.begin(), screens.end(), [](const QScreen* screen) {
+        return screen->geometry().contains(QPoint(0, 0));
     });
-    return inDevicePixels && corner != outputs.end() ? corner->scale : 0;
+    return inDevicePixels && corner != screens.end() ? qRound((*corner)->devicePixelRatio()) : 0;
 }
 
 void commitFirstFrameAt(QWindow& window, int placing, const std::function<void()>& drawFrame)
