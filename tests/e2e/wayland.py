@@ -280,11 +280,15 @@ class Sway(WaylandDesktop):
         config = os.path.join(folder, "config")
         with open(config, "w") as file:
             file.write(f"output * bg #{'%02x%02x%02x' % self.BACKGROUND} solid_color\n"
-                       f"output * resolution {OUTPUT[0]}x{OUTPUT[1]}\n")
+                       f"output * resolution {self.mode[0]}x{self.mode[1]}\n")
+            for number, scale in enumerate(self.scales):
+                file.write(f"output X11-{number + 1} position {number * self.mode[0]} 0 "
+                           f"scale {scale}\n")
         os.chmod(config, 0o644)
         env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": folder,
                "DISPLAY": self.display, "XDG_RUNTIME_DIR": self.sway_runtime,
-               "WLR_BACKENDS": "x11", "WLR_RENDERER": "pixman", "WLR_X11_OUTPUTS": "1"}
+               "WLR_BACKENDS": "x11", "WLR_RENDERER": "pixman",
+               "WLR_X11_OUTPUTS": str(len(self.scales))}
         self.launch(["sway", "-c", config], env,
                     privileges=("--reuid=nobody", "--regid=nogroup", "--clear-groups"))
 
@@ -297,7 +301,19 @@ class Sway(WaylandDesktop):
     socket_path = socket
 
     def ready(self):
-        return os.path.exists(self.socket) and self._ipc() is not None and bool(self.outputs())
+        if not (os.path.exists(self.socket) and self._ipc() is not None
+                and len(self.outputs()) == len(self.scales)):
+            return False
+        # Each output is an X window of its own, made in the outputs' order at the X screen's
+        # corner and named nothing: they are put side by side as sway lays them out.
+        with closing(Display(self.display)) as x:
+            windows = sorted(x.screen().root.query_tree().children, key=lambda window: window.id)
+            if len(windows) != len(self.scales):
+                return False
+            for number, window in enumerate(windows):
+                window.configure(x=number * self.mode[0], y=0)
+            x.sync()
+        return True
 
     def _ipc(self):
         found = [name for name in os.listdir(self.sway_runtime) if name.startswith("sway-ipc.")]
@@ -331,6 +347,10 @@ class Sway(WaylandDesktop):
     def fullscreen(self):
         self.swaymsg("fullscreen", "toggle")
 
+    def to_next_output(self):
+        """Moves the window that has the keyboard to the second output."""
+        self.swaymsg("move", "container", "to", "output", "X11-2")
+
     def set_scale(self, scale):
         output, = self.outputs()
         self.swaymsg("output", output, "scale", str(scale))
@@ -339,7 +359,13 @@ class Sway(WaylandDesktop):
 DESKTOPS = {desktop.name: desktop for desktop in (Weston, Mutter, Kwin, Sway)}
 
 
-TWO_OUTPUTS = {"mutter": MutterTwoMonitors}
+class SwayTwoOutputs(Sway):
+    """sway with a second output, at scale 2, right of the first, each as large as mutter's."""
+    scales = MutterTwoMonitors.scales
+    mode = MutterTwoMonitors.mode
+
+
+TWO_OUTPUTS = {"mutter": MutterTwoMonitors, "sway": SwayTwoOutputs}
 
 
 @contextmanager

@@ -186,7 +186,8 @@ class OnWayland(unittest.TestCase):
         pixels = shot.load()
 
         def desktop_shows(y):
-            inside, outside = pixels[left + 3, y], pixels[max(left - 3, 0), y]
+            inside = pixels[left + 3 * self.scale, y]
+            outside = pixels[max(left - 3 * self.scale, 0), y]
             return all(abs(a - b) < 8 for a, b in zip(inside, outside))
         bar_top = top - 1
         while bar_top > 0 and not desktop_shows(bar_top - 1):
@@ -577,17 +578,23 @@ class OnWayland(unittest.TestCase):
         self.assertOnTheSecondOutput(
             self.origin + (self.origin[0] + WINDOW[0] * 2, self.origin[1] + WINDOW[1] * 2),
             "the game window")
-        # The clock's frame, as long as a fresh start at the scale 2 draws it.
-        place = extents(clock_label(game))
+        # The clock's frame, as long as a fresh start at the scale 2 draws it: as wide as the
+        # design's label there (read on a sharper output, the accessibility tree's widths are
+        # not the labels' own), under the menu bar.
+        x, y = extents(clock_label(game))[:2]
+        width = next(row["place"][2] for row in expected.DESIGN["window"]["labels"]
+                     if row["place"][:2] == [x, y - (WINDOW[1] - CLIENT[1])])
         shot = screen.screenshot()
         line = first_line(shot, RED, 20 * self.scale)
         pixels = shot.load()
         length = next(n for n in range(line[0], shot.width) if pixels[n, line[1]] != RED) - line[0]
-        self.assertSeen(length == place[2] * 2, f"the clock's frame is {length} pixels long, not "
-                        f"{place[2] * 2} as at the scale 2", "clock frame")
+        self.assertSeen(length == width * 2, f"the clock's frame is {length} pixels long, not "
+                        f"{width * 2} as at the scale 2", "clock frame")
         self.assertAlive("the move to the second output")
 
-        _, _, box = self.open_notice(expected.GAME_OVER_TITLE, lambda: self.play(hits=2))
+        # One hit, on which no countdown runs, and a miss: a face in a screen of twice the pixels
+        # is found later, and the countdown does not wait.
+        _, _, box = self.open_notice(expected.GAME_OVER_TITLE, lambda: self.play(hits=1))
         # Centred over the game window, the notice is wider than the window: mutter lets it stand
         # over the edge between the outputs when the window stands near it.
         self.assertCentred(box, expected.GAME_OVER_TITLE)
@@ -595,7 +602,7 @@ class OnWayland(unittest.TestCase):
         screen.keys("Return")
         self.assertSeen(wait_for(lambda: not nodes_named(game, "alert")),
                         "Return did not answer the notice", "notice on the second output")
-        self.assertTrue(wait_for(lambda: nodes_named(game, "label", expected.best_score(2))),
+        self.assertTrue(wait_for(lambda: nodes_named(game, "label", expected.best_score(1))),
                         "the best score was not kept")
 
         before = screen.screenshot()
@@ -603,7 +610,8 @@ class OnWayland(unittest.TestCase):
         screen.keys("a")
         about = wait_for(lambda: nodes_named(game, "dialog", expected.ABOUT_TITLE))
         self.assertTrue(about, "About did not open")
-        width, height = extents(about[0])[2:]
+        # Read on a sharper output, the accessibility tree's sizes are not the windows' own.
+        width, height = expected.ABOUT_CLIENT
         # About belongs to no window: mutter opens it on the monitor it takes the pointer to be on,
         # which, nested, it learns only once; moved, it stands on the second monitor.
         self.wait_for_keyboard("About", newest=True)
