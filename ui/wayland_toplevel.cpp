@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 #include <QWindow>
 #include <qpa/qplatformnativeinterface.h>
 
@@ -141,45 +142,82 @@ private:
     std::list<Output> outputs_;
 };
 
+// The window's least and largest size as Qt tells them to the desktop, the largest 0 where
+// there is none.
+void limitSize(xdg_toplevel& toplevel, QSize least, QSize largest)
+{
+    xdg_toplevel_set_min_size(&toplevel, least.width(), least.height());
+    const bool unlimited =
+        largest.width() >= QWIDGETSIZE_MAX || largest.height() >= QWIDGETSIZE_MAX;
+    xdg_toplevel_set_max_size(&toplevel, unlimited ? 0 : largest.width(),
+                              unlimited ? 0 : largest.height());
+}
+
 // Once the desktop has shown the window's first frame, the window is drawn at its own scale
 // again, with its desktop geometry as Qt gives it; nothing if it has been made anew since.
+// mutter places a new window when it next draws, and tells a surface that a frame was drawn
+// after every drawing, the window's or not: the second drawing after the first frame comes after
+// the window was placed.
 class OwnScaleWhenShown : public QObject {
     Q_OBJECT
 
 public:
-    OwnScaleWhenShown(QWindow& window, wl_surface* surface, wl_callback* shown)
-        : QObject(&window), window_(window), surface_(surface), shown_(shown)
+    OwnScaleWhenShown(QWindow& window, wl_surface* surface)
+        : QObject(&window), window_(window), surface_(surface)
     {
-        static const wl_callback_listener listener{[](void* data, wl_callback*, uint32_t) {
-            auto* self = static_cast<OwnScaleWhenShown*>(data);
-            self->restore();
-            self->deleteLater();
-        }};
-        wl_callback_add_listener(shown_, &listener, this);
+        awaitDrawing();
         connect(&window, &QWindow::visibleChanged, this, [this](bool visible) {
             if (!visible)
                 deleteLater();
         });
     }
     Q_DISABLE_COPY_MOVE(OwnScaleWhenShown)
-    ~OwnScaleWhenShown() override { wl_callback_destroy(shown_); }
+    ~OwnScaleWhenShown() override
+    {
+        if (drawn_)
+            wl_callback_destroy(drawn_);
+    }
 
 private:
+    void awaitDrawing()
+    {
+        static const wl_callback_listener listener{[](void* data, wl_callback*, uint32_t) {
+            auto* self = static_cast<OwnScaleWhenShown*>(data);
+            wl_callback_destroy(self->drawn_);
+            self->drawn_ = nullptr;
+            if (self->currentSurface() != self->surface_) {
+                self->deleteLater();
+            } else if (++self->drawings_ < 2) {
+                self->awaitDrawing();
+                wl_surface_commit(self->surface_);
+            } else {
+                self->restore();
+                self->deleteLater();
+            }
+        }};
+        drawn_ = wl_surface_frame(surface_);
+        wl_callback_add_listener(drawn_, &listener, this);
+    }
+
+    void* currentSurface() { return waylandResource("surface", &window_); }
+
     void restore()
     {
-        if (waylandResource("surface", &window_) != surface_)
-            return;
         auto* shell = static_cast<xdg_surface*>(waylandResource("xdg_surface", &window_));
+        auto* toplevel = static_cast<xdg_toplevel*>(waylandResource("xdg_toplevel", &window_));
         const QSize size = window_.frameGeometry().size();
         wl_surface_set_buffer_scale(surface_, qRound(window_.devicePixelRatio()));
         if (shell)
             xdg_surface_set_window_geometry(shell, 0, 0, size.width(), size.height());
+        if (toplevel)
+            limitSize(*toplevel, window_.minimumSize(), window_.maximumSize());
         wl_surface_commit(surface_);
     }
 
     QWindow& window_;
     wl_surface* surface_;
-    wl_callback* shown_;
+    wl_callback* drawn_ = nullptr;
+    int drawings_ = 0;
 };
 
 } // namespace
@@ -237,20 +275,26 @@ void commitFirstFrameAt(QWindow& window, int placing, const std::function<void()
 {
     auto* surface = static_cast<wl_surface*>(waylandResource("surface", &window));
     auto* shell = static_cast<xdg_surface*>(waylandResource("xdg_surface", &window));
+    auto* toplevel = static_cast<xdg_toplevel*>(waylandResource("xdg_toplevel", &window));
     const int own = qRound(window.devicePixelRatio());
     // A buffer's size must be a whole multiple of its declared scale: the window's own buffer
     // is, of a placing scale that divides its own.
-    if (!surface || !shell || placing <= 0 || own <= placing || own % placing != 0) {
+    if (!surface || !shell || !toplevel || placing <= 0 || own <= placing || own % placing != 0) {
         drawFrame();
         return;
     }
     const int grown = own / placing;
     const QSize size = window.frameGeometry().size();
+    const QSize measured = size * grown;
     wl_surface_set_buffer_scale(surface, placing);
-    xdg_surface_set_window_geometry(shell, 0, 0, size.width() * grown, size.height() * grown);
+    xdg_surface_set_window_geometry(shell, 0, 0, measured.width(), measured.height());
+    // Qt's limits leave out its own title bar: the desktop would hold the window to them, tell
+    // Qt so, and Qt would answer with its geometry, at the placing scale, before the window is
+    // placed.
+    limitSize(*toplevel, measured, measured);
     // The desktop places the window once it has taken the frame, before it shows it; it tells
     // that it has shown it when it may have the next.
-    new OwnScaleWhenShown(window, surface, wl_surface_frame(surface));
+    new OwnScaleWhenShown(window, surface);
     drawFrame();
 }
 
