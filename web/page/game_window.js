@@ -90,7 +90,7 @@ export class GameWindow {
             return;
         if (event.key === 'F10' && !event.ctrlKey && !event.altKey) {
             event.preventDefault();
-            this.menus.toggleKeyboard();
+            this.menus.toggleKeyboard({ firstOpen: true });
             return;
         }
         if (this.menus.active && this.menus.handleKey(event))
