@@ -57,6 +57,12 @@ export class GameWindow {
         this.playfield.draw();
     }
 
+    // The window goes from the page, and nothing of it listens any more.
+    remove() {
+        this.element.remove();
+        this.playfield.remove();
+    }
+
     // A notice over the window closes its menus, as a modal box does on the desktop.
     closeMenus() {
         this.menus.close();
