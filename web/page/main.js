@@ -11,7 +11,12 @@ const texts = {
     ended: 'Hra skončila.',
     playAgain: 'Hrať znova',
     failed: 'Bafík sa nepodarilo spustiť.',
+    noWebAssembly: 'Bafík sa hrá v prehliadači s WebAssembly, ktoré tento prehliadač nemá alebo má vypnuté.',
 };
+
+// What the page cannot start without, said by name rather than as a failure of some kind.
+class Missing extends Error {}
+
 
 function endedNotice(desk, playAgain) {
     const section = document.createElement('section');
@@ -34,9 +39,13 @@ function endedNotice(desk, playAgain) {
 async function start() {
     const deskElement = document.getElementById('desk');
     try {
+        if (typeof WebAssembly !== 'object')
+            throw new Missing(texts.noWebAssembly);
         // Made while the pictures are on their way: a locale's formats take a while to load.
         let clock = null;
         const game = await loadGame({ whilePicturesLoad: () => { clock = browserClock(); } });
+        // The word that the game is loading goes as its window comes.
+        deskElement.replaceChildren();
         const desk = new Desk(deskElement);
         let session = null;
         const play = () => {
@@ -55,9 +64,10 @@ async function start() {
     } catch (error) {
         const message = document.createElement('p');
         message.className = 'failed';
-        message.textContent = texts.failed;
+        message.textContent = error instanceof Missing ? error.message : texts.failed;
         deskElement.replaceChildren(message);
-        throw error;
+        if (!(error instanceof Missing))
+            throw error;
     }
 }
 

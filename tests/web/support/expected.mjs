@@ -83,6 +83,8 @@ export const notices = {
 // The page's own texts.
 export const ended = 'Hra skončila.';
 export const playAgain = 'Hrať znova';
+export const loading = 'Bafík sa načítava…';
+export const noWebAssembly = 'Bafík sa hrá v prehliadači s WebAssembly, ktoré tento prehliadač nemá alebo má vypnuté.';
 
 export const about = {
     ok: 'OKej',
