@@ -1,14 +1,18 @@
 // The page as a desk the windows stand on: the game window centred, About beside it, all of them
 // drawn on one grid for the screen's device pixel ratio and scaled down together where the game
-// window would not fit, and drawn anew when the ratio or the page's size changes.
+// window would not fit, or on a touch screen grown to use it, and drawn anew when the ratio or
+// the page's size changes.
 
 import { Grid } from './grid.js';
-import { choosePicturesAgain } from './pictures.js';
+import { drawPicturesAt } from './pictures.js';
 
 // Room kept free around the game window, in CSS pixels.
 const margin = 4;
 // Where About first stands, from the game window's top-left corner, in logical pixels.
 const aboutOffset = { x: 48, y: 64 };
+// A window on a desktop keeps its size where there is room; on a phone held sideways or a
+// tablet, a finger wants it as large as the screen takes it.
+const touchScreen = matchMedia('(pointer: coarse)');
 
 export class Desk {
     constructor(element) {
@@ -16,6 +20,7 @@ export class Desk {
         this.windows = [];
         this.main = null;
         addEventListener('resize', () => this.layout());
+        touchScreen.addEventListener('change', () => this.layout());
         this.watchRatio();
     }
 
@@ -31,8 +36,9 @@ export class Desk {
 
     grid() {
         const size = this.main.outerSize();
-        const scale = Math.min(1, (innerWidth - 2 * margin) / size.width,
-                               (innerHeight - 2 * margin) / size.height);
+        const fit = Math.min((innerWidth - 2 * margin) / size.width,
+                             (innerHeight - 2 * margin) / size.height);
+        const scale = touchScreen.matches ? fit : Math.min(1, fit);
         return new Grid(devicePixelRatio, Math.max(scale, 0.25));
     }
 
@@ -59,9 +65,7 @@ export class Desk {
         if (this.windows.length === 0)
             return;
         const grid = this.grid();
-        if (this.ratio !== undefined && this.ratio !== grid.cssRatio)
-            choosePicturesAgain(this.element);
-        this.ratio = grid.cssRatio;
+        drawPicturesAt(this.element, grid.ratio);
         for (const { window, beside } of this.windows) {
             window.layout(grid);
             if (beside && beside.element.isConnected) {
