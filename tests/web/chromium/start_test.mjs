@@ -1,5 +1,6 @@
 // Before the game stands on the page: on a slow network the page says from its first bytes that
-// the game is loading, and where the browser has no WebAssembly it says so by name.
+// the game is loading; its HTML asks for the first frame's pictures, each once, in the drawing the
+// windows show; and where the browser has no WebAssembly the page says so by name.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { gameWindow, startBrowser, waitMs } from './support.mjs';
@@ -71,3 +72,38 @@ test('without WebAssembly the page says that it is what is missing', async () =>
         await context.close();
     }
 });
+
+const screens = [
+    { name: 'a desktop', options: {} },
+    { name: 'a phone', options: { viewport: { width: 360, height: 740 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true } },
+];
+
+for (const { name, options } of screens) {
+    test(`on ${name} the HTML asks for every picture the game window shows first, and each comes once`, async () => {
+        const { context, page, errors } = await openedPage(options);
+        try {
+            const client = await context.newCDPSession(page);
+            await client.send('Network.enable');
+            const asked = [];
+            client.on('Network.requestWillBeSent', ({ request, initiator }) => {
+                const { pathname } = new URL(request.url);
+                if (pathname.startsWith('/pictures/'))
+                    asked.push({ path: pathname, by: initiator.type });
+            });
+            await page.goto(`${session.server.origin}/`);
+            await gameWindow(page).waitFor({ timeout: waitMs });
+            const shown = await gameWindow(page).evaluate((window) => [...new Set(
+                [...window.querySelectorAll('img')].filter((img) => img.currentSrc)
+                    .map((img) => new URL(img.currentSrc).pathname))].sort());
+            assert.ok(shown.length >= 4, `the window shows only ${shown}`);
+            for (const path of shown) {
+                const requests = asked.filter((request) => request.path === path);
+                assert.deepEqual(requests, [{ path, by: 'parser' }],
+                                 `${path} was not asked for once, from the HTML`);
+            }
+            assert.deepEqual(errors, []);
+        } finally {
+            await context.close();
+        }
+    });
+}
