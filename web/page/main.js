@@ -22,7 +22,8 @@ function endedNotice(desk, playAgain) {
     const section = document.createElement('section');
     section.className = 'ended';
     section.setAttribute('role', 'status');
-    const text = document.createElement('p');
+    // The page's heading once no window names it.
+    const text = document.createElement('h1');
     text.textContent = texts.ended;
     const button = document.createElement('button');
     button.type = 'button';

@@ -75,7 +75,7 @@ function pageState() {
             text: dialog.querySelector('.notice-text').textContent,
         },
         gameWindow: document.querySelector('section.window.game') !== null,
-        ended: document.querySelector('section.ended p')?.textContent ?? null,
+        ended: document.querySelector('section.ended h1')?.textContent ?? null,
     };
 }
 
