@@ -1,7 +1,8 @@
 // The page as a desk the windows stand on: the game window centred, About beside it, all of them
 // drawn on one grid for the screen's device pixel ratio and scaled down together where the game
 // window would not fit, or on a touch screen grown to use it, and drawn anew when the ratio or
-// the page's size changes.
+// the page's size changes. On a touch screen held upright the desk says that the window is
+// larger sideways.
 
 import { Grid } from './grid.js';
 import { drawPicturesAt } from './pictures.js';
@@ -15,8 +16,13 @@ const aboutOffset = { x: 48, y: 64 };
 const touchScreen = matchMedia('(pointer: coarse)');
 
 export class Desk {
-    constructor(element) {
+    // turnHint: the words that tell a player holding a touch screen upright to turn it, which the
+    // style sheet shows only there (none on the tests' and the benchmark's pages).
+    constructor(element, { turnHint = '' } = {}) {
         this.element = element;
+        this.hint = document.createElement('p');
+        this.hint.className = 'turn-hint';
+        this.hint.textContent = turnHint;
         this.windows = [];
         this.main = null;
         addEventListener('resize', () => this.layout());
@@ -62,8 +68,12 @@ export class Desk {
 
     layout() {
         this.windows = this.windows.filter(({ window }) => window.element.isConnected);
-        if (this.windows.length === 0)
+        if (this.windows.length === 0) {
+            this.hint.remove();
             return;
+        }
+        if (!this.hint.isConnected)
+            this.element.append(this.hint);
         const grid = this.grid();
         drawPicturesAt(this.element, grid.ratio);
         for (const { window, beside } of this.windows) {
@@ -81,9 +91,11 @@ export class Desk {
         }
     }
 
+    // Every window goes, and the word that belongs to them.
     clear() {
         for (const { window } of this.windows)
             window.element.remove();
+        this.hint.remove();
         this.windows = [];
         this.main = null;
     }

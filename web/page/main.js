@@ -11,6 +11,7 @@ const texts = {
     ended: 'Hra skončila.',
     playAgain: 'Hrať znova',
     failed: 'Bafík sa nepodarilo spustiť.',
+    turnHint: 'Otoč obrazovku na šírku: okno hry bude väčšie a jeho písmo sa bude ľahšie čítať.',
     noWebAssembly: 'Bafík sa hrá v prehliadači s WebAssembly, ktoré tento prehliadač nemá alebo má vypnuté.',
 };
 
@@ -19,6 +20,7 @@ class Missing extends Error {}
 
 
 function endedNotice(desk, playAgain) {
+    desk.clear();
     const section = document.createElement('section');
     section.className = 'ended';
     section.setAttribute('role', 'status');
@@ -47,7 +49,7 @@ async function start() {
         const game = await loadGame({ whilePicturesLoad: () => { clock = browserClock(); } });
         // The word that the game is loading goes as its window comes.
         deskElement.replaceChildren();
-        const desk = new Desk(deskElement);
+        const desk = new Desk(deskElement, { turnHint: texts.turnHint });
         let session = null;
         const play = () => {
             desk.clear();

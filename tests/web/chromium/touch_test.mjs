@@ -1,9 +1,11 @@
 // The game window on touch screens: on a phone held upright it fits the width, and where there is
 // room (a phone held sideways, a tablet) it grows to use the screen; always on whole device pixels,
-// with the drawings made for the scale it stands at. A desktop window keeps its design's size.
+// with the drawings made for the scale it stands at; held upright, the page says that the window is
+// larger sideways. A desktop window keeps its design's size.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { control, gameWindow, startBrowser, withGame } from './support.mjs';
+import { turnHint } from '../support/expected.mjs';
 
 let session;
 before(async () => { session = await startBrowser(); });
@@ -21,10 +23,10 @@ const touch = (width, height, deviceScaleFactor) => ({
 });
 
 const screens = [
-    { name: 'a phone held upright', options: touch(360, 740, 3), grows: false },
-    { name: 'a phone held sideways', options: touch(740, 360, 3), grows: true },
-    { name: 'a tablet', options: touch(820, 1180, 2), grows: true },
-    { name: 'a tablet held sideways', options: touch(1180, 820, 2), grows: true },
+    { name: 'a phone held upright', options: touch(360, 740, 3), grows: false, upright: true },
+    { name: 'a phone held sideways', options: touch(740, 360, 3), grows: true, upright: false },
+    { name: 'a tablet', options: touch(820, 1180, 2), grows: true, upright: true },
+    { name: 'a tablet held sideways', options: touch(1180, 820, 2), grows: true, upright: false },
 ];
 
 // The drawings made for one, two and three times a picture's size: the one for the scale, or the
@@ -38,7 +40,9 @@ async function measure(page) {
             const { left, top, width, height } = element.getBoundingClientRect();
             return { left, top, width, height, right: left + width, bottom: top + height };
         };
+        const hint = document.querySelector('.turn-hint');
         return {
+            hint: hint?.checkVisibility() ? { text: hint.textContent, ...box(hint) } : null,
             window: box(window),
             playfield: box(window.querySelector('.playfield')),
             screen: { width: innerWidth, height: innerHeight, ratio: devicePixelRatio },
@@ -46,9 +50,16 @@ async function measure(page) {
     });
 }
 
-for (const { name, options, grows } of screens) {
+for (const { name, options, grows, upright } of screens) {
     test(`on ${name} the game window uses the screen`, () => withGame(session, options, async (page) => {
-        const { window, playfield, screen } = await measure(page);
+        const { hint, window, playfield, screen } = await measure(page);
+        if (upright) {
+            assert.equal(hint?.text, turnHint, 'no word to turn the screen');
+            assert.ok(hint.top >= window.bottom && hint.bottom <= screen.height,
+                      `the word stands at ${hint.top}..${hint.bottom}, the window ends at ${window.bottom}`);
+        } else {
+            assert.equal(hint, null, 'the word to turn the screen shows sideways');
+        }
         const fitsAcross = window.left >= margin - slack && window.right <= screen.width - margin + slack;
         const fitsDown = window.top >= margin - slack && window.bottom <= screen.height - margin + slack;
         assert.ok(fitsAcross && fitsDown, `the window stands at ${JSON.stringify(window)}`);
@@ -84,6 +95,7 @@ for (const { name, options, grows } of screens) {
 }
 
 test('on a desktop the game window keeps its design\'s size, however large the screen', () => withGame(session, { viewport: { width: 1600, height: 1000 } }, async (page) => {
-    const { playfield } = await measure(page);
+    const { hint, playfield } = await measure(page);
     assert.deepEqual([playfield.width, playfield.height], [client.width, client.height]);
+    assert.equal(hint, null);
 }));

@@ -84,6 +84,7 @@ export const notices = {
 export const ended = 'Hra skončila.';
 export const playAgain = 'Hrať znova';
 export const loading = 'Bafík sa načítava…';
+export const turnHint = 'Otoč obrazovku na šírku: okno hry bude väčšie a jeho písmo sa bude ľahšie čítať.';
 export const noWebAssembly = 'Bafík sa hrá v prehliadači s WebAssembly, ktoré tento prehliadač nemá alebo má vypnuté.';
 
 export const about = {
