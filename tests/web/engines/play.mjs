@@ -22,7 +22,7 @@ const titleAndText = ({ title, text }) => ({ title, text });
 import { frameFaults, pngSize } from './frames.mjs';
 
 const repo = new URL('../../../', import.meta.url).pathname;
-const site = process.env.BAFIK_SITE ?? join(repo, 'build/wasm/site');
+export const site = process.env.BAFIK_SITE ?? join(repo, 'build/wasm/site');
 export const locale = 'sk-SK';
 export const timeZone = 'Europe/Bratislava';
 
