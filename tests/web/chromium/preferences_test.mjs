@@ -16,6 +16,9 @@ const clouds = ['oblak1', 'oblak2', 'oblak3'];
 // unless the wind has stopped it, which it never does for all three.
 const driftMs = 2000;
 
+// The design's left of every cloud, 5640 twips, in CSS pixels at a ratio of one.
+const designLeft = '376px';
+
 const cloudPlaces = (page) => Promise.all(clouds.map((name) =>
     control(page, name).evaluate((cloud) => cloud.style.left)));
 
@@ -32,9 +35,10 @@ test('the clouds drift unless less motion is asked for', () => withGame(session,
 
 test('with less motion asked for, the clouds stand still where the game put them', () => withGame(session, { reducedMotion: 'reduce' }, async (page) => {
     assert.deepEqual(await cloudsMoved(page), []);
-    // Not left where the design has them before a run: the game's own start places them.
+    // Not left where the design has them all before a run (at 376 px): the game's own start
+    // places each at random.
     const places = await cloudPlaces(page);
-    assert.equal(new Set(places).size, clouds.length, `the clouds stand together at ${places}`);
+    assert.ok(places.some((place) => place !== designLeft), `the clouds stand at ${places}, as designed`);
 }));
 
 test('asked for mid-run, less motion stops the clouds where they are, and let go, they drift on', () => withGame(session, {}, async (page) => {
