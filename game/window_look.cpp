@@ -35,12 +35,13 @@ const std::array labelRows{
 };
 
 const std::array pictureRows{
-    PictureLook{Control::oblak1, "cloud.png", "Oblak"},
-    PictureLook{Control::oblak2, "cloud.png", "Oblak"},
-    PictureLook{Control::oblak3, "cloud.png", "Oblak"},
-    PictureLook{Control::bafo, nullptr, "Bafík, klikni naň"},
-    PictureLook{Control::Image1, "neutral.png", "Bafík"},
-    PictureLook{Control::Image2, "smiley.png", "Bafík"},
+    // name, picture, accessible name, drifts
+    PictureLook{Control::oblak1, "cloud.png", "Oblak", true},
+    PictureLook{Control::oblak2, "cloud.png", "Oblak", true},
+    PictureLook{Control::oblak3, "cloud.png", "Oblak", true},
+    PictureLook{Control::bafo, nullptr, "Bafík, klikni naň", false},
+    PictureLook{Control::Image1, "neutral.png", "Bafík", false},
+    PictureLook{Control::Image2, "smiley.png", "Bafík", false},
 };
 
 template <typename Rows> const auto& find(const Rows& rows, Control name, const char* kind)

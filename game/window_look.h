@@ -24,6 +24,8 @@ struct PictureLook {
     Control name;
     const char* picture;        // nullptr: none until the game gives it one
     const char* accessibleName; // what a screen reader calls it
+    bool drifts; // moves on its own for ever: scenery, which stands still for a player who asks
+                 // the system for less motion
 };
 
 namespace look {

@@ -64,6 +64,7 @@ val pictureLook(game::PictureLook look)
     val result = val::object();
     result.set("picture", text(look.picture));
     result.set("accessibleName", text(look.accessibleName));
+    result.set("drifts", look.drifts);
     return result;
 }
 

@@ -1,6 +1,7 @@
 // The web page measured in headless Chromium against baselines of the same run, on the site as
 // the tests' static host serves it from 127.0.0.1: the bytes of a first and a second visit, the
-// time to the first frame that draws the game window, the countdown's lateness and the idle CPU.
+// time to the first frame that draws the game window, Lighthouse's performance on the desktop and
+// the mobile form factor, the countdown's lateness and the idle CPU.
 // Prints what it found and one table, and exits 1 if the page ran past any bound.
 //
 // BAFIK_SITE: the site's folder (build/wasm/site). BENCH_WEB_LOADS, BENCH_WEB_GAMES,
@@ -12,6 +13,7 @@ import { launch } from './browser.mjs';
 import { measureFirstFrames } from './first_frame.mjs';
 import { limit, measureLateness } from './countdown.mjs';
 import { measureIdleCpu } from './idle_cpu.mjs';
+import { measureLighthouse } from './lighthouse.mjs';
 import { median, summarise } from './summary.mjs';
 import { kb, ms, Table } from './table.mjs';
 import { measureTransfer } from './transfer.mjs';
@@ -30,6 +32,8 @@ const bounds = {
     // As bafik_bench lateness bounds the desktop's countdown.
     latenessPast: 0.02 * limit,
     idleCpu: 1.2,
+    // Lighthouse's performance score on its mobile form factor (a phone on a throttled network).
+    mobilePerformance: 95,
 };
 
 const table = new Table();
@@ -59,6 +63,22 @@ function firstFrameRows(times) {
     table.add(`navigation to first frame, median of ${game.count}`, ms(game.p50), ms(bare.p50),
               `≤ ${ms(bounds.firstFrame)}`, game.p50 <= bounds.firstFrame);
     table.add('navigation to first frame, p95', ms(game.p95), ms(bare.p95), '');
+}
+
+function lighthouseRows(found) {
+    // The layout shift is a fraction; the other metrics are milliseconds.
+    const figure = ([name, value]) =>
+        `${name} ${name === 'cumulative-layout-shift' ? value.toFixed(3) : ms(value)}`;
+    for (const [formFactor, { performance, metrics }] of Object.entries(found)) {
+        console.log(`\nLighthouse, ${formFactor}: performance ${performance}, `
+                    + Object.entries(metrics).map(figure).join(', '));
+        const bounded = formFactor === 'mobile';
+        table.add(`Lighthouse performance, ${formFactor}`, String(performance), '',
+                  bounded ? `≥ ${bounds.mobilePerformance}` : '',
+                  bounded ? performance >= bounds.mobilePerformance : null);
+        table.add(`Lighthouse largest contentful paint, ${formFactor}`,
+                  ms(metrics['largest-contentful-paint']), '', '');
+    }
 }
 
 function latenessRows(lateness) {
@@ -104,6 +124,7 @@ try {
     console.log(`Web page in headless Chromium ${browser.version()}, site ${site}\n`);
     transferRows(await measureTransfer(browser, server));
     firstFrameRows(await measureFirstFrames(browser, server.origin, loads));
+    lighthouseRows(await measureLighthouse(server.origin));
     latenessRows(await measureLateness(browser, server.origin, games));
 } finally {
     await browser.close();

@@ -66,6 +66,9 @@ export const notices = {
 // The page's own texts.
 export const ended = design.page.ended;
 export const playAgain = design.page.playAgain;
+export const loading = design.page.loading;
+export const noWebAssembly = design.page.noWebAssembly;
+export const turnHint = design.page.turnHint;
 
 export const about = {
     ok: aboutDialog.buttons.ok,

@@ -1,21 +1,32 @@
 // The page as a desk the windows stand on: the game window centred, About beside it, all of them
 // drawn on one grid for the screen's device pixel ratio and scaled down together where the game
-// window would not fit, and drawn anew when the ratio or the page's size changes.
+// window would not fit, or on a touch screen grown to use it, and drawn anew when the ratio or
+// the page's size changes. On a touch screen held upright the desk says that the window is
+// larger sideways.
 
 import { Grid } from './grid.js';
-import { choosePicturesAgain } from './pictures.js';
+import { drawPicturesAt } from './pictures.js';
 
 // Room kept free around the game window, in CSS pixels.
 const margin = 4;
 // Where About first stands, from the game window's top-left corner, in logical pixels.
 const aboutOffset = { x: 48, y: 64 };
+// A window on a desktop keeps its size where there is room; on a phone held sideways or a
+// tablet, a finger wants it as large as the screen takes it.
+const touchScreen = matchMedia('(pointer: coarse)');
 
 export class Desk {
-    constructor(element) {
+    // turnHint: the words that tell a player holding a touch screen upright to turn it, which the
+    // style sheet shows only there (none on the tests' and the benchmark's pages).
+    constructor(element, { turnHint = '' } = {}) {
         this.element = element;
+        this.hint = document.createElement('p');
+        this.hint.className = 'turn-hint';
+        this.hint.textContent = turnHint;
         this.windows = [];
         this.main = null;
         addEventListener('resize', () => this.layout());
+        touchScreen.addEventListener('change', () => this.layout());
         this.watchRatio();
     }
 
@@ -31,8 +42,9 @@ export class Desk {
 
     grid() {
         const size = this.main.outerSize();
-        const scale = Math.min(1, (innerWidth - 2 * margin) / size.width,
-                               (innerHeight - 2 * margin) / size.height);
+        const fit = Math.min((innerWidth - 2 * margin) / size.width,
+                             (innerHeight - 2 * margin) / size.height);
+        const scale = touchScreen.matches ? fit : Math.min(1, fit);
         return new Grid(devicePixelRatio, Math.max(scale, 0.25));
     }
 
@@ -56,12 +68,14 @@ export class Desk {
 
     layout() {
         this.windows = this.windows.filter(({ window }) => window.element.isConnected);
-        if (this.windows.length === 0)
+        if (this.windows.length === 0) {
+            this.hint.remove();
             return;
+        }
+        if (!this.hint.isConnected)
+            this.element.append(this.hint);
         const grid = this.grid();
-        if (this.ratio !== undefined && this.ratio !== grid.cssRatio)
-            choosePicturesAgain(this.element);
-        this.ratio = grid.cssRatio;
+        drawPicturesAt(this.element, grid.ratio);
         for (const { window, beside } of this.windows) {
             window.layout(grid);
             if (beside && beside.element.isConnected) {
@@ -77,9 +91,11 @@ export class Desk {
         }
     }
 
+    // Every window goes, and the word that belongs to them.
     clear() {
         for (const { window } of this.windows)
             window.element.remove();
+        this.hint.remove();
         this.windows = [];
         this.main = null;
     }

@@ -155,7 +155,7 @@ export class GameSession {
             return;
         clearTimeout(this.timeout);
         this.timeout = null;
-        this.window.element.remove();
+        this.window.remove();
         // The core may still be inside the call that ended it: it is let go once that returns.
         const game = this.game;
         this.game = null;

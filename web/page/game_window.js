@@ -57,6 +57,12 @@ export class GameWindow {
         this.playfield.draw();
     }
 
+    // The window goes from the page, and nothing of it listens any more.
+    remove() {
+        this.element.remove();
+        this.playfield.remove();
+    }
+
     // A notice over the window closes its menus, as a modal box does on the desktop.
     closeMenus() {
         this.menus.close();
@@ -90,7 +96,7 @@ export class GameWindow {
             return;
         if (event.key === 'F10' && !event.ctrlKey && !event.altKey) {
             event.preventDefault();
-            this.menus.toggleKeyboard();
+            this.menus.toggleKeyboard({ firstOpen: true });
             return;
         }
         if (this.menus.active && this.menus.handleKey(event))

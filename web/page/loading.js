@@ -3,10 +3,11 @@
 // document that starts the game stands.
 
 import createBafikCore from '../core/bafik_core.js';
+import { picturesOf } from './drawings.js';
 import { loadPictures } from './pictures.js';
 
-// The picture the windows' title bars show.
-export const icon = 'smiley16.png';
+export { icon } from './drawings.js';
+
 const fontFamily = '"Bafík Tahoma"';
 
 // The wasm's bytes are fetched here rather than streamed by the core, so that a host that
@@ -18,14 +19,6 @@ async function loadCore() {
         throw new Error(`${url}: ${response.status}`);
     const wasmBinary = new Uint8Array(await response.arrayBuffer());
     return createBafikCore({ wasmBinary });
-}
-
-function picturesOf({ design, about }) {
-    return [...new Set([
-        icon, design.look.background, design.look.cursor,
-        ...design.pictures.map((picture) => picture.look.picture),
-        ...about.pictures.map((picture) => picture.picture),
-    ].filter((file) => file !== null))];
 }
 
 // The core, and its designs read out once: each reading builds every row anew. The pictures

@@ -11,13 +11,21 @@ const texts = {
     ended: 'Hra skončila.',
     playAgain: 'Hrať znova',
     failed: 'Bafík sa nepodarilo spustiť.',
+    turnHint: 'Otoč obrazovku na šírku: okno hry bude väčšie a jeho písmo sa bude ľahšie čítať.',
+    noWebAssembly: 'Bafík sa hrá v prehliadači s WebAssembly, ktoré tento prehliadač nemá alebo má vypnuté.',
 };
 
+// What the page cannot start without, said by name rather than as a failure of some kind.
+class Missing extends Error {}
+
+
 function endedNotice(desk, playAgain) {
+    desk.clear();
     const section = document.createElement('section');
     section.className = 'ended';
     section.setAttribute('role', 'status');
-    const text = document.createElement('p');
+    // The page's heading once no window names it.
+    const text = document.createElement('h1');
     text.textContent = texts.ended;
     const button = document.createElement('button');
     button.type = 'button';
@@ -34,10 +42,14 @@ function endedNotice(desk, playAgain) {
 async function start() {
     const deskElement = document.getElementById('desk');
     try {
+        if (typeof WebAssembly !== 'object')
+            throw new Missing(texts.noWebAssembly);
         // Made while the pictures are on their way: a locale's formats take a while to load.
         let clock = null;
         const game = await loadGame({ whilePicturesLoad: () => { clock = browserClock(); } });
-        const desk = new Desk(deskElement);
+        // The word that the game is loading goes as its window comes.
+        deskElement.replaceChildren();
+        const desk = new Desk(deskElement, { turnHint: texts.turnHint });
         let session = null;
         const play = () => {
             desk.clear();
@@ -55,9 +67,10 @@ async function start() {
     } catch (error) {
         const message = document.createElement('p');
         message.className = 'failed';
-        message.textContent = texts.failed;
+        message.textContent = error instanceof Missing ? error.message : texts.failed;
         deskElement.replaceChildren(message);
-        throw error;
+        if (!(error instanceof Missing))
+            throw error;
     }
 }
 

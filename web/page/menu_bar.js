@@ -1,11 +1,13 @@
 // The game window's menu bar from the design's rows: opened by the mouse, or from the keyboard
-// by a lone Alt or F10, then arrows, Return, Escape and the items' letters.
+// by a lone Alt, F10 or Tab, then arrows, Return, Escape and the items' letters.
 
 import { isLetterOf, showCaption, splitCaption } from './mnemonics.js';
 
 const separatorCaption = '-';
 
-// An item the game addresses is drawn as the window model has it; any other as designed.
+// An item the game addresses is drawn as the window model has it; any other as designed. Each
+// item stands with its menu beside it rather than around it, so that neither the menu's text
+// nor the shortcut (said by aria-keyshortcuts) goes into the item's name.
 class MenuItem {
     constructor(row, parent, model) {
         this.row = row;
@@ -15,6 +17,7 @@ class MenuItem {
         this.popup = null;
         this.element = document.createElement('div');
         this.element.dataset.menu = row.name;
+        this.entry = this.element;
         if (this.separator) {
             this.element.className = 'separator';
             this.element.setAttribute('role', 'separator');
@@ -30,6 +33,7 @@ class MenuItem {
             const shortcut = document.createElement('span');
             shortcut.className = 'shortcut';
             shortcut.textContent = row.shortcut;
+            shortcut.setAttribute('aria-hidden', 'true');
             this.element.append(shortcut);
             this.element.setAttribute('aria-keyshortcuts', row.shortcut.replace('Ctrl', 'Control'));
         }
@@ -63,16 +67,22 @@ class MenuItem {
         this.element.setAttribute('aria-disabled', String(!this.enabled));
     }
 
+    // Called before the item is put in its parent, with its first child.
     makePopup() {
         this.popup = document.createElement('div');
         this.popup.className = 'menu';
         this.popup.setAttribute('role', 'menu');
+        this.popup.dataset.menuOf = this.row.name;
         this.popup.hidden = true;
         this.element.setAttribute('aria-haspopup', 'menu');
         this.element.setAttribute('aria-expanded', 'false');
         if (this.parent)
             this.element.classList.add('submenu');
-        this.element.append(this.popup);
+        this.entry = document.createElement('div');
+        this.entry.className = 'menu-entry';
+        this.entry.setAttribute('role', 'none');
+        this.element.replaceWith(this.entry);
+        this.entry.append(this.element, this.popup);
     }
 }
 
@@ -96,12 +106,14 @@ export class MenuBar {
                 if (!parent.popup)
                     parent.makePopup();
                 parent.children.push(item);
-                parent.popup.append(item.element);
+                parent.popup.append(item.entry);
             } else {
                 this.titles.push(item);
-                this.element.append(item.element);
+                this.element.append(item.entry);
             }
         }
+        // The menu bar is one stop of the tab order, at its first menu; arrows go on from there.
+        this.titles[0].element.tabIndex = 0;
         for (const item of this.items.values())
             this.listen(item);
         // Listened to only while a menu is open, so that no run leaves one behind in the page.
@@ -185,16 +197,21 @@ export class MenuBar {
         return this.element.contains(document.activeElement);
     }
 
-    // A lone Alt or F10: the first menu's title gets the keyboard, no menu opens yet.
-    toggleKeyboard() {
+    // A lone Alt: the first menu's title gets the keyboard, no menu opens yet; F10 (firstOpen)
+    // opens the first menu as well, as the desktop's does. Either takes the keyboard back.
+    toggleKeyboard({ firstOpen = false } = {}) {
         if (this.active || this.open.length > 0) {
             this.close();
             return;
         }
-        this.titles[0].element.focus();
+        if (firstOpen)
+            this.openTo(this.titles[0], { fromKeyboard: false });
+        else
+            this.titles[0].element.focus();
     }
 
-    close() {
+    // keepFocus: the keyboard stays where it is, as Tab moves it on from there.
+    close({ keepFocus = false } = {}) {
         for (const item of this.open) {
             item.popup.hidden = true;
             item.element.setAttribute('aria-expanded', 'false');
@@ -203,7 +220,7 @@ export class MenuBar {
         document.removeEventListener('pointerdown', this.pressOutside);
         for (const item of this.items.values())
             item.element.classList.remove('highlighted');
-        if (this.active)
+        if (this.active && !keepFocus)
             document.activeElement.blur();
     }
 
@@ -328,9 +345,13 @@ export class MenuBar {
             else
                 this.close();
             return true;
-        case 'Tab':
-            this.close();
-            return true;
+        case 'Tab': {
+            // The keyboard leaves the menu bar from its title, as from one stop of the tab order.
+            const title = topOf(item);
+            this.close({ keepFocus: true });
+            title.element.focus();
+            return false;
+        }
         default: {
             const menu = item.parent ? siblings : this.open[0] === item ? item.children : [];
             const chosen = menu.find((each) => !each.separator && isLetterOf(each.caption, event.key));

@@ -1,17 +1,10 @@
-// The game's pictures, each drawn for several device pixel ratios: the browser takes the one
-// drawn for the screen. The drawings (PNG) come at one, two and three times their size; the
-// photograph (JPEG) at one and two, as three would more than double what a first visit loads.
+// The game's pictures on the page: a window shows each in the drawing for the scale it stands at
+// on the screen (the screen's device pixel ratio times the window's own scale), or the next
+// sharper.
+
+import { drawnFor, ratioFor, ratiosOf } from './drawings.js';
 
 const folder = new URL('../pictures/', import.meta.url).href;
-
-function drawnFor(file, ratio) {
-    const dot = file.lastIndexOf('.');
-    return ratio === 1 ? file : `${file.slice(0, dot)}@${ratio}x${file.slice(dot)}`;
-}
-
-function ratiosOf(file) {
-    return file.endsWith('.png') ? [1, 2, 3] : [1, 2];
-}
 
 function sources(file) {
     return ratiosOf(file).map((ratio) => `url("${pictureUrl(drawnFor(file, ratio))}") ${ratio}x`);
@@ -21,18 +14,25 @@ export function pictureUrl(file) {
     return folder + file;
 }
 
+// The scale the windows stand at, until the desk lays them out.
+let drawnAt = devicePixelRatio;
+
+function drawingOf(file) {
+    return pictureUrl(drawnFor(file, ratioFor(file, drawnAt)));
+}
+
 export function showPicture(img, file) {
     if (file === null) {
-        img.removeAttribute('srcset');
+        delete img.dataset.picture;
         img.removeAttribute('src');
         return;
     }
-    img.src = pictureUrl(file);
-    img.srcset = ratiosOf(file).map((ratio) => `${pictureUrl(drawnFor(file, ratio))} ${ratio}x`)
-        .join(', ');
+    img.dataset.picture = file;
+    img.src = drawingOf(file);
 }
 
-// The picture's size in logical pixels, from its one-to-one drawing.
+// The picture's size in logical pixels, from the drawing the windows show first: the one that
+// the page's HTML has asked for already.
 const sizes = new Map();
 
 export async function loadPictures(files) {
@@ -40,12 +40,13 @@ export async function loadPictures(files) {
         // Its load, not its decoding, which an engine may put off to a later frame: the size is
         // all that is wanted here.
         const img = new Image();
+        const ratio = ratioFor(file, drawnAt);
         await new Promise((resolve, reject) => {
             img.addEventListener('load', resolve, { once: true });
             img.addEventListener('error', () => reject(new Error(`no picture ${file}`)), { once: true });
-            img.src = pictureUrl(file);
+            img.src = pictureUrl(drawnFor(file, ratio));
         });
-        sizes.set(file, { width: img.naturalWidth, height: img.naturalHeight });
+        sizes.set(file, { width: img.naturalWidth / ratio, height: img.naturalHeight / ratio });
     }));
 }
 
@@ -65,12 +66,11 @@ export function applyCursor(element, file) {
     element.style.cursor = `image-set(${sources(file).join(', ')}) ${hotSpot}, crosshair`;
 }
 
-// An engine picks a drawing from srcset when it is set, and need not pick again when the
-// screen's ratio changes under the picture: set anew, it chooses for the ratio it now has.
-export function choosePicturesAgain(root) {
-    for (const img of root.querySelectorAll('img[srcset]')) {
-        const sources = img.srcset;
-        img.srcset = '';
-        img.srcset = sources;
-    }
+// The windows under root now stand at that scale: every picture shows the drawing for it.
+export function drawPicturesAt(root, scale) {
+    if (scale === drawnAt)
+        return;
+    drawnAt = scale;
+    for (const img of root.querySelectorAll('img[data-picture]'))
+        img.src = drawingOf(img.dataset.picture);
 }

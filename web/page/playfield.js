@@ -5,6 +5,9 @@ import { boxOf, logicalPixels, strokeOf } from './grid.js';
 import { applyCursor, pictureSize, showPicture } from './pictures.js';
 import { cssColour as css } from './window_parts.js';
 
+// A player whose system asks for less motion sees the scenery that drifts stand still.
+const lessMotion = matchMedia('(prefers-reduced-motion: reduce)');
+
 export class Playfield {
     // model: the core's control(name) and reachable(name); onPress(name, element): a control the
     // player can reach was pressed, to be clicked if released on it.
@@ -50,8 +53,11 @@ export class Playfield {
             img.draggable = false;
             img.alt = row.look.accessibleName ?? '';
             element.append(img);
+            // stillAt: where a drifting picture stands while there is to be less motion, once the
+            // game has placed it.
             this.add(row.name, {
                 kind: 'picture', row, element, img, picture: null, zIndex: zIndexOf(row.name),
+                stillAt: null,
             });
             this.setPicture(row.name, row.look.picture);
         }
@@ -61,6 +67,16 @@ export class Playfield {
             element.style.background = css(design.look.lineColour);
             this.add(row.name, { kind: 'line', row, element, zIndex: zIndexOf(row.name) });
         }
+        this.drifting = [...this.controls.values()].filter((control) => control.row.look?.drifts);
+        // Asked mid-run, the scenery stops where it is; let go, it goes on from where the game
+        // has it by now.
+        this.motionChanged = () => {
+            for (const control of this.drifting) {
+                control.stillAt = lessMotion.matches ? this.model.control(control.row.name) : null;
+                this.placeControl(control.row.name, control);
+            }
+        };
+        lessMotion.addEventListener('change', this.motionChanged);
         for (const row of [...design.labels, ...design.pictures]) {
             const control = this.controls.get(row.name);
             control.element.addEventListener('pointerdown', (event) => {
@@ -122,11 +138,25 @@ export class Playfield {
 
     // The place is the model's: it has it already.
     setLeft(name) {
-        this.placeControl(name, this.control(name));
+        this.moved(name);
     }
 
     setTop(name) {
-        this.placeControl(name, this.control(name));
+        this.moved(name);
+    }
+
+    // A drifting picture keeps the first place the game gives it while there is to be less
+    // motion.
+    moved(name) {
+        const control = this.control(name);
+        if (control.row.look?.drifts && lessMotion.matches)
+            control.stillAt ??= this.model.control(name);
+        this.placeControl(name, control);
+    }
+
+    // The run is over: nothing of it listens any more.
+    remove() {
+        lessMotion.removeEventListener('change', this.motionChanged);
     }
 
     copyPicture(from, to) {
@@ -170,7 +200,7 @@ export class Playfield {
             this.grid.place(control.element, strokeOf(control.row, width));
             return;
         }
-        const { left, top } = this.model.control(name);
+        const { left, top } = control.stillAt ?? this.model.control(name);
         const box = boxOf({ ...control.row, left, top });
         this.grid.place(control.element, box);
         if (control.kind === 'picture')

@@ -87,28 +87,27 @@ test('the face is an image to click only while it is shown', () => withGame(sess
     assert.ok(named(paused, 'StaticText').includes(pause));
 }));
 
-// The menu bar with Hra opened, and Nová hra too where it can be.
+// The menu bar with Hra opened, and Nová hra too where it can be: each menu beside its item,
+// which is named by its caption alone (its shortcut is a property of its own).
 const openMenus = ({ playing }) => {
     const m = menuCaptions;
     const start = playing
-        ? [`      - menuitem "${m.mnuStart}" [disabled]`]
-        : [`      - menuitem "${m.mnuStart}" [expanded]:`,
-           `        - text: ${m.mnuStart}`,
-           `        - menu "${m.mnuStart}":`,
-           `          - menuitem "${m.mnu}" [disabled]`,
-           '          - separator',
-           `          - menuitem "${m.mnuLahka}"`,
-           `          - menuitem "${m.mnuStredna}"`,
-           `          - menuitem "${m.mnuTazka}"`];
+        ? [`    - menuitem "${m.mnuStart}" [disabled]`]
+        : [`    - menuitem "${m.mnuStart}" [expanded]`,
+           `    - menu "${m.mnuStart}":`,
+           `      - menuitem "${m.mnu}" [disabled]`,
+           '      - separator',
+           `      - menuitem "${m.mnuLahka}"`,
+           `      - menuitem "${m.mnuStredna}"`,
+           `      - menuitem "${m.mnuTazka}"`];
     return [
         '- menubar:',
-        `  - menuitem "${m.Hra}" [expanded]:`,
-        `    - text: ${m.Hra}`,
-        `    - menu "${m.Hra}":`,
+        `  - menuitem "${m.Hra}" [expanded]`,
+        `  - menu "${m.Hra}":`,
         ...start,
-        `      - menuitem "${m.mnuPauza}"${playing ? '' : ' [disabled]'}: ${m.mnuPauza} Ctrl+P`,
-        '      - separator',
-        `      - menuitem "${m.mnuKoniec}": ${m.mnuKoniec} Ctrl+K`,
+        `    - menuitem "${m.mnuPauza}"${playing ? '' : ' [disabled]'}`,
+        '    - separator',
+        `    - menuitem "${m.mnuKoniec}"`,
         `  - menuitem "${m.About}"`,
     ].join('\n');
 };
@@ -120,18 +119,21 @@ for (const playing of [false, true]) {
         await choose(page, playing ? ['Hra'] : ['Hra', 'mnuStart']);
         const menuBar = gameWindow(page).getByRole('menubar');
         assert.equal(await menuBar.ariaSnapshot(), openMenus({ playing }));
+        const shortcuts = (await accessibilityTree(page))
+            .filter((node) => node.role === 'menuitem' && node.properties.keyshortcuts)
+            .map((node) => [node.name, node.properties.keyshortcuts]);
+        assert.deepEqual(shortcuts, [[menuCaptions.mnuPauza, 'Control+P'], [menuCaptions.mnuKoniec, 'Control+K']]);
         await page.keyboard.press('Escape');
         await page.keyboard.press('Escape');
         await menuItem(page, 'About').click();
         assert.equal(await menuBar.ariaSnapshot(), [
             '- menubar:',
             `  - menuitem "${menuCaptions.Hra}"`,
-            `  - menuitem "${menuCaptions.About}" [expanded]:`,
-            `    - text: ${menuCaptions.About}`,
-            `    - menu "${menuCaptions.About}":`,
-            `      - menuitem "${menuCaptions.mnuPravidla}"`,
-            '      - separator',
-            `      - menuitem "${menuCaptions.mnuAbout}"`,
+            `  - menuitem "${menuCaptions.About}" [expanded]`,
+            `  - menu "${menuCaptions.About}":`,
+            `    - menuitem "${menuCaptions.mnuPravidla}"`,
+            '    - separator',
+            `    - menuitem "${menuCaptions.mnuAbout}"`,
         ].join('\n'));
     }));
 }

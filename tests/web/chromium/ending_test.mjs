@@ -29,7 +29,7 @@ const stateOf = (page) => gameWindow(page).evaluate((window) => ({
 async function expectEnded(page) {
     await endedSection(page).waitFor();
     assert.equal(await page.locator('section.window').count(), 0, 'a window is left');
-    assert.equal(await endedSection(page).locator('p').textContent(), ended);
+    assert.equal(await endedSection(page).getByRole('heading').textContent(), ended);
     assert.equal(await endedSection(page).getByRole('button').textContent(), playAgain);
 }
 

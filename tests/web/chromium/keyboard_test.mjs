@@ -1,10 +1,10 @@
-// The game from the keyboard: the menu bar taken by a lone Alt or F10 and walked with arrows,
-// Return, Escape and the items' letters; the shortcuts Ctrl+P and Ctrl+K taken from the browser;
+// The game from the keyboard: the menu bar taken by a lone Alt, opened by F10 or reached by Tab
+// as one stop, and walked with arrows, Return, Escape and the items' letters; the shortcuts Ctrl+P and Ctrl+K taken from the browser;
 // the quit question answered by its keys; an open notice keeping every key to itself.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-    answerNotice, control, gameWindow, hitFace, isShown, menuItem, openNotice, pressKey, readNotice,
+    aboutWindow, answerNotice, control, gameWindow, hitFace, isShown, menuItem, openNotice, pressKey, readNotice,
     shownAs, slovakA, startBrowser, startGame, textOf, waitForText, watchKeys, withGame,
 } from './support.mjs';
 import { difficulties, notices, pause, resume } from '../../support/expected_design.mjs';
@@ -15,22 +15,55 @@ after(() => session?.close());
 
 const focusedMenu = (page) => page.evaluate(() => document.activeElement?.dataset?.menu ?? null);
 const openMenus = (page) => gameWindow(page).evaluate((window) =>
-    [...window.querySelectorAll('.menu:not([hidden])')].map((menu) => menu.parentElement.dataset.menu));
+    [...window.querySelectorAll('.menu:not([hidden])')].map((menu) => menu.dataset.menuOf));
 
 async function press(page, keys) {
     for (const key of keys)
         await page.keyboard.press(key);
 }
 
-for (const key of ['Alt', 'F10']) {
-    test(`${key} alone gives the menu bar the keyboard and takes it back`, () => withGame(session, {}, async (page) => {
-        await page.keyboard.press(key);
-        assert.equal(await focusedMenu(page), 'Hra');
-        assert.deepEqual(await openMenus(page), [], 'a menu opened at once');
-        await page.keyboard.press(key);
-        assert.equal(await focusedMenu(page), null);
-    }));
-}
+test('Alt alone gives the menu bar the keyboard and takes it back', () => withGame(session, {}, async (page) => {
+    await page.keyboard.press('Alt');
+    assert.equal(await focusedMenu(page), 'Hra');
+    assert.deepEqual(await openMenus(page), [], 'a menu opened at once');
+    await page.keyboard.press('Alt');
+    assert.equal(await focusedMenu(page), null);
+}));
+
+// As on the desktop, where F10 opens the first menu and its letters go on from there.
+test('F10 opens the first menu and takes the keyboard back', () => withGame(session, {}, async (page) => {
+    await page.keyboard.press('F10');
+    assert.equal(await focusedMenu(page), 'Hra');
+    assert.deepEqual(await openMenus(page), ['Hra']);
+    await page.keyboard.press('F10');
+    assert.equal(await focusedMenu(page), null);
+    assert.deepEqual(await openMenus(page), []);
+}));
+
+test('F10, Right and About\'s letter open About, as on the desktop', () => withGame(session, {}, async (page) => {
+    await press(page, ['F10', 'ArrowRight', 'a']);
+    await aboutWindow(page).waitFor();
+}));
+
+// The menu bar is one stop of the tab order, however far the arrows went inside it.
+test('Tab reaches the menu bar as one stop, and the arrows walk it', () => withGame(session, {}, async (page) => {
+    await page.keyboard.press('Tab');
+    assert.equal(await focusedMenu(page), 'Hra');
+    assert.deepEqual(await openMenus(page), [], 'Tab opened a menu');
+    await page.keyboard.press('Tab');
+    assert.equal(await focusedMenu(page), null, 'the menu bar is more than one stop');
+    await page.keyboard.press('Shift+Tab');
+    assert.equal(await focusedMenu(page), 'Hra');
+    await press(page, ['ArrowRight', 'ArrowDown']);
+    assert.deepEqual(await openMenus(page), ['About']);
+    assert.equal(await focusedMenu(page), 'mnuPravidla');
+    await page.keyboard.press('Tab');
+    assert.deepEqual(await openMenus(page), []);
+    assert.equal(await focusedMenu(page), null, 'Tab did not leave the open menu');
+    await page.keyboard.press('Shift+Tab');
+    await press(page, ['ArrowDown', 'Enter', 'Enter']);
+    await waitForText(page, 'Label8', difficulties.mnuLahka.caption);
+}));
 
 test('Alt held for another key leaves the menu bar alone', () => withGame(session, {}, async (page) => {
     await page.keyboard.down('Alt');
@@ -44,7 +77,8 @@ const keyedStarts = [
     { keys: ['F10', 'ArrowDown', 'R', 's'], item: 'mnuStredna' },
     { keys: ['Alt', 'ArrowDown', 'Enter', 'k'], item: 'mnuTazka' },
     { keys: ['F10', 'ArrowDown', 'ArrowRight', 'ArrowDown', 'ArrowDown', 'Enter'], item: 'mnuTazka' },
-    { keys: ['F10', 'ArrowRight', 'ArrowLeft', 'ArrowDown', 'ArrowRight', 'ArrowUp', 'ArrowUp', ' '], item: 'mnuStredna' },
+    { keys: ['Alt', 'ArrowRight', 'ArrowLeft', 'ArrowDown', 'ArrowRight', 'ArrowUp', 'ArrowUp', ' '], item: 'mnuStredna' },
+    { keys: ['F10', 'ArrowRight', 'ArrowLeft', 'Enter', 'ArrowUp', 'Enter'], item: 'mnuTazka' },
 ];
 
 for (const { keys, item } of keyedStarts) {

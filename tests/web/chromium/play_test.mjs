@@ -71,7 +71,7 @@ test('a press on the face counts only when it is released on the face', () => wi
 
 test('once a menu is open the menus follow the mouse, and a click elsewhere closes them', () => withGame(session, {}, async (page) => {
     const shownMenus = () => gameWindow(page).evaluate((window) =>
-        [...window.querySelectorAll('.menu:not([hidden])')].map((menu) => menu.parentElement.dataset.menu));
+        [...window.querySelectorAll('.menu:not([hidden])')].map((menu) => menu.dataset.menuOf));
     await menuItem(page, 'Hra').click();
     await menuItem(page, 'mnuStart').hover();
     assert.deepEqual(await shownMenus(), ['Hra', 'mnuStart']);

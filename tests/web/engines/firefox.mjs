@@ -16,7 +16,7 @@ function environment({ locale, timeZone }) {
 // The ratio is the browser's own scale rather than puppeteer's deviceScaleFactor: under that
 // emulation Firefox paints at the ratio but still rounds frame widths to whole pixels of a
 // screen at 1 (a frame of half a CSS pixel came out two device pixels thick at ratio 2).
-function launch(settings, ratio) {
+function launch(settings, ratio, prefs) {
     return puppeteer.launch({
         browser: 'firefox',
         executablePath,
@@ -25,17 +25,19 @@ function launch(settings, ratio) {
         extraPrefsFirefox: {
             'intl.regional_prefs.use_os_locales': true,
             'layout.css.devPixelsPerPx': String(ratio),
+            ...prefs,
         },
     });
 }
 
-export async function launchFirefox(settings) {
+// prefs: more of Firefox's preferences, as a player may have set them.
+export async function launchFirefox(settings, { prefs = {} } = {}) {
     const browsers = new Map();
     return {
         // ratio: the device pixel ratio; touch: a phone's touch screen instead of a mouse.
         open: async ({ ratio = 1, touch = false }) => {
             if (!browsers.has(ratio))
-                browsers.set(ratio, launch(settings, ratio));
+                browsers.set(ratio, launch(settings, ratio, prefs));
             return openPage(await browsers.get(ratio), { ratio, touch });
         },
         close: async () => {

@@ -22,7 +22,7 @@ const titleAndText = ({ title, text }) => ({ title, text });
 import { frameFaults, pngSize } from './frames.mjs';
 
 const repo = new URL('../../../', import.meta.url).pathname;
-const site = process.env.BAFIK_SITE ?? join(repo, 'build/wasm/site');
+export const site = process.env.BAFIK_SITE ?? join(repo, 'build/wasm/site');
 export const locale = 'sk-SK';
 export const timeZone = 'Europe/Bratislava';
 
@@ -73,7 +73,7 @@ function pageState() {
             text: dialog.querySelector('.notice-text').textContent,
         },
         gameWindow: document.querySelector('section.window.game') !== null,
-        ended: document.querySelector('section.ended p')?.textContent ?? null,
+        ended: document.querySelector('section.ended h1')?.textContent ?? null,
     };
 }
 
