@@ -81,10 +81,18 @@ function listenToKeys(currentSession) {
 }
 
 // Once the first frame is up: the worker's copying of the whole site would otherwise stand in
-// line with the files that frame waits for.
+// line with the files that frame waits for. A browser looks for a new build only when a page
+// loads: a tab left open asks again whenever the player comes back to it, so that its next start
+// is the build the host has now.
 function keepForOffline() {
-    if ('serviceWorker' in navigator && isSecureContext)
-        navigator.serviceWorker.register('sw.js').catch(() => {});
+    if (!('serviceWorker' in navigator && isSecureContext))
+        return;
+    navigator.serviceWorker.register('sw.js').then((registration) => {
+        document.addEventListener('visibilitychange', () => {
+            if (document.visibilityState === 'visible')
+                registration.update().catch(() => {});
+        });
+    }).catch(() => {});
 }
 
 start().then(keepForOffline);

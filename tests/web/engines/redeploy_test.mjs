@@ -23,6 +23,7 @@ const waitMs = 30000;
 const oldText = expected.menuCaptions.About;
 const newText = `${oldText.slice(0, -1)}y`;
 const titleMark = ' (nová verzia)';
+const newerMark = ' (ešte novšia)';
 const latePicture = 'pictures/cloud@3x.png';
 
 const listed = (worker, name) => JSON.parse(worker.match(new RegExp(`^const ${name} = (\\[.*?\\]);$`, 'ms'))[1]);
@@ -34,15 +35,16 @@ function replaceOnce(data, from, to) {
     return Buffer.concat([data.subarray(0, at), Buffer.from(to), data.subarray(at + Buffer.byteLength(from))]);
 }
 
-// The site assembled again, as the build does, from its own files with those changes made.
-async function rebuild(folder) {
+// The site assembled again, as the build does, from its own files with those changes made, its
+// title marked as this build's.
+async function rebuild(folder, mark = titleMark, name = 'second') {
     const worker = await readFile(join(site, 'sw.js'), 'utf8');
-    const sources = join(folder, 'sources');
+    const sources = join(folder, `${name}-sources`);
     const pairs = [];
     for (const name of listed(worker, 'FILES')) {
         let data = await readFile(join(site, name));
         if (name === 'index.html')
-            data = Buffer.from(data.toString().replace(/<title>([^<]*)<\/title>/, `<title>$1${titleMark}</title>`));
+            data = Buffer.from(data.toString().replace(/<title>([^<]*)<\/title>/, `<title>$1${mark}</title>`));
         else if (name === 'core/bafik_core.wasm')
             data = replaceOnce(data, oldText, newText);
         else if (name === latePicture)
@@ -51,7 +53,7 @@ async function rebuild(folder) {
         await writeFile(join(sources, name), data);
         pairs.push(name, join(sources, name));
     }
-    const built = join(folder, 'second');
+    const built = join(folder, name);
     await promisify(execFile)('/usr/bin/python3', [process.env.BAFIK_ASSEMBLE, built,
         process.env.BAFIK_WORKER_TEMPLATE, ...pairs, '--optional', ...listed(worker, 'OPTIONAL')]);
     return built;
@@ -205,6 +207,35 @@ for (const [engine, launch] of Object.entries(engines)) {
             }
             await waitIn(playing, 'the old build\'s cache gone', (name) => caches.keys()
                 .then((names) => !names.some((each) => each.startsWith(`${name} `))), first);
+        });
+
+        test('a tab left open finds a newer build when the player comes back to it', async () => {
+            const url = `${server.origin}/`;
+            const page = await browser.newPage();
+            const asked = server.log.length;
+            await open(page, url);
+            await waitIn(page, 'the worker in charge', () => navigator.serviceWorker.controller !== null);
+            // The browser asks for the worker a while after each load; the newer build goes up
+            // only once it has, so that only the player's coming back can find it.
+            for (const until = Date.now() + waitMs; !server.log.slice(asked).some(({ path }) => path === '/sw.js');) {
+                assert.ok(Date.now() < until, 'the browser never asked for the worker after the load');
+                await new Promise((resolve) => setTimeout(resolve, 50));
+            }
+            const before = await page.evaluate(seen);
+            await page.evaluate(() => {
+                window.takenOver = false;
+                navigator.serviceWorker.addEventListener('controllerchange', () => { window.takenOver = true; });
+            });
+            const next = await rebuild(folder, newerMark, 'third');
+            await deploy(join(folder, 'live'), next);
+            // The player comes back to the tab, as when another tab or window was in front.
+            await page.evaluate(() => document.dispatchEvent(new Event('visibilitychange')));
+            await waitIn(page, 'the newer worker in charge', () => window.takenOver);
+            await page.reload();
+            const shown = await waitIn(page, 'the newer build', () => (
+                document.querySelector('[data-control=Label3]')?.textContent ? document.title : null));
+            assert.notEqual(shown, before.title);
+            assert.ok(shown.endsWith(newerMark), `the title is ${shown}`);
         });
     });
 }
