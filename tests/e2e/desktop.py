@@ -135,24 +135,19 @@ def server_said(server):
     return f"status {server.poll()}: {server.said.read()[-1000:]!r}"
 
 
-def start_xvfb(attempts=3, size=(1024, 768)):
-    """An X server of its own that answers, its words kept for whoever reports on it (`said`).
-    Xvfb tells its number once it listens, before it has made its keyboard, and under load it has
-    ended there: such a server is reported and another started."""
-    failures = []
-    for _ in range(attempts):
-        said = tempfile.TemporaryFile(mode="w+")
-        server, display = launch_xvfb(said, size)
-        server.said = said
-        if display and wait_for(lambda: answers(display), timeout=60, interval=0.05,
-                                running=server):
-            return server, display
-        server.kill()
-        server.wait()
-        failures.append(server_said(server))
-        said.close()
-        print(f"Xvfb did not answer ({failures[-1]})", file=sys.stderr, flush=True)
-    raise RuntimeError("Xvfb did not start: " + "; ".join(failures))
+def start_xvfb(size=(1024, 768)):
+    """An X server of its own that answers, its words kept for whoever reports on it (`said`):
+    Xvfb tells its number once it listens, before it takes connections."""
+    said = tempfile.TemporaryFile(mode="w+")
+    server, display = launch_xvfb(said, size)
+    server.said = said
+    if display and wait_for(lambda: answers(display), timeout=60, interval=0.05, running=server):
+        return server, display
+    server.kill()
+    server.wait()
+    failure = server_said(server)
+    said.close()
+    raise RuntimeError(f"Xvfb did not answer: {failure}")
 
 
 @contextmanager
