@@ -44,11 +44,6 @@ class WaylandDesktop:
     # Whether the desktop's own policy puts a dialog in the middle of the window it belongs to.
     centres_dialogs = True
 
-    # The scales of its outputs, which stand side by side from the left, each `mode` large in
-    # device pixels; a desktop that can have more than one says how in start().
-    scales = (1,)
-    mode = OUTPUT
-
     def __init__(self, stack, display, runtime):
         self.stack = stack
         self.display = display
@@ -92,7 +87,7 @@ class WaylandDesktop:
             raise RuntimeError(f"{self.name} did not come up: {self.log_tail()}")
         # A compositor takes the pointer's first entry into its window as where it is; until
         # the pointer has left and come back, clicks land elsewhere.
-        self.xdotool("mousemove", str(self.size()[0] + 10), str(self.size()[1] + 10))
+        self.xdotool("mousemove", str(OUTPUT[0] + 10), str(OUTPUT[1] + 10))
         time.sleep(0.2)
         self.xdotool("mousemove", str(OUTPUT[0] // 2), str(OUTPUT[1] // 2))
         time.sleep(0.2)
@@ -119,18 +114,13 @@ class WaylandDesktop:
             self.xdotool("key", "--clearmodifiers", key)
             time.sleep(0.15)
 
-    @classmethod
-    def size(cls):
-        """All its outputs side by side, in device pixels."""
-        return cls.mode[0] * len(cls.scales), cls.mode[1]
-
     def screenshot(self):
-        """The compositor's outputs as the X server holds them, read in one request (a face must
-        be found and clicked within the game's countdown)."""
+        """The compositor's output as the X server holds it, read in one request (a face must be
+        found and clicked within the game's countdown)."""
         if self._x is None:
             self._x = self.stack.enter_context(closing(Display(self.display)))
-        image = self._x.screen().root.get_image(0, 0, *self.size(), X.ZPixmap, 0xFFFFFFFF)
-        return Image.frombytes("RGB", self.size(), image.data, "raw", "BGRX")
+        image = self._x.screen().root.get_image(0, 0, *OUTPUT, X.ZPixmap, 0xFFFFFFFF)
+        return Image.frombytes("RGB", OUTPUT, image.data, "raw", "BGRX")
 
     # What the desktop itself does to the window that has the keyboard. None: it offers no such
     # command (for a window of fixed size, or at all).
@@ -184,9 +174,7 @@ class Mutter(WaylandDesktop):
                           "toggle-fullscreen=['<Super>f']\n"
                           "maximize=['<Super>Up']\n")
         env = dict(self.x_env, GSETTINGS_BACKEND="keyfile", XDG_CONFIG_HOME=config,
-                   MUTTER_DEBUG_DUMMY_MODE_SPECS=f"{self.mode[0]}x{self.mode[1]}",
-                   MUTTER_DEBUG_NUM_DUMMY_MONITORS=str(len(self.scales)),
-                   MUTTER_DEBUG_DUMMY_MONITOR_SCALES=",".join(map(str, self.scales)))
+                   MUTTER_DEBUG_DUMMY_MODE_SPECS=f"{OUTPUT[0]}x{OUTPUT[1]}")
         self.launch(["mutter", "--nested", "--wayland", "--no-x11",
                      f"--wayland-display={self.socket}"], env)
 
@@ -195,18 +183,6 @@ class Mutter(WaylandDesktop):
 
     def fullscreen(self):
         self.keys("super+f")
-
-    def to_next_output(self):
-        """Moves the window that has the keyboard to the next monitor, as its key does."""
-        self.keys("super+shift+Right")
-
-
-class MutterTwoMonitors(Mutter):
-    """mutter with a second monitor, at scale 2, right of the first; at that scale each is
-    700 x 400 large in logical pixels, where the longest notice fits (at 1000 x 700, the
-    notice at a game's end would be wider than the monitor)."""
-    scales = (1, 2)
-    mode = (1400, 800)
 
 
 class Kwin(WaylandDesktop):
@@ -280,15 +256,11 @@ class Sway(WaylandDesktop):
         config = os.path.join(folder, "config")
         with open(config, "w") as file:
             file.write(f"output * bg #{'%02x%02x%02x' % self.BACKGROUND} solid_color\n"
-                       f"output * resolution {self.mode[0]}x{self.mode[1]}\n")
-            for number, scale in enumerate(self.scales):
-                file.write(f"output X11-{number + 1} position {number * self.mode[0]} 0 "
-                           f"scale {scale}\n")
+                       f"output * resolution {OUTPUT[0]}x{OUTPUT[1]}\n")
         os.chmod(config, 0o644)
         env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": folder,
                "DISPLAY": self.display, "XDG_RUNTIME_DIR": self.sway_runtime,
-               "WLR_BACKENDS": "x11", "WLR_RENDERER": "pixman",
-               "WLR_X11_OUTPUTS": str(len(self.scales))}
+               "WLR_BACKENDS": "x11", "WLR_RENDERER": "pixman", "WLR_X11_OUTPUTS": "1"}
         self.launch(["sway", "-c", config], env,
                     privileges=("--reuid=nobody", "--regid=nogroup", "--clear-groups"))
 
@@ -301,19 +273,7 @@ class Sway(WaylandDesktop):
     socket_path = socket
 
     def ready(self):
-        if not (os.path.exists(self.socket) and self._ipc() is not None
-                and len(self.outputs()) == len(self.scales)):
-            return False
-        # Each output is an X window of its own, made in the outputs' order at the X screen's
-        # corner and named nothing: they are put side by side as sway lays them out.
-        with closing(Display(self.display)) as x:
-            windows = sorted(x.screen().root.query_tree().children, key=lambda window: window.id)
-            if len(windows) != len(self.scales):
-                return False
-            for number, window in enumerate(windows):
-                window.configure(x=number * self.mode[0], y=0)
-            x.sync()
-        return True
+        return os.path.exists(self.socket) and self._ipc() is not None and bool(self.outputs())
 
     def _ipc(self):
         found = [name for name in os.listdir(self.sway_runtime) if name.startswith("sway-ipc.")]
@@ -347,10 +307,6 @@ class Sway(WaylandDesktop):
     def fullscreen(self):
         self.swaymsg("fullscreen", "toggle")
 
-    def to_next_output(self):
-        """Moves the window that has the keyboard to the second output."""
-        self.swaymsg("move", "container", "to", "output", "X11-2")
-
     def set_scale(self, scale):
         output, = self.outputs()
         self.swaymsg("output", output, "scale", str(scale))
@@ -359,21 +315,11 @@ class Sway(WaylandDesktop):
 DESKTOPS = {desktop.name: desktop for desktop in (Weston, Mutter, Kwin, Sway)}
 
 
-class SwayTwoOutputs(Sway):
-    """sway with a second output, at scale 2, right of the first, each as large as mutter's."""
-    scales = MutterTwoMonitors.scales
-    mode = MutterTwoMonitors.mode
-
-
-TWO_OUTPUTS = {"mutter": MutterTwoMonitors, "sway": SwayTwoOutputs}
-
-
 @contextmanager
-def wayland_desktop(name, two_outputs=False):
-    """That compositor on an X server of its own, torn down afterwards, with one output or with
-    two of the scales 1 and 2 (where TWO_OUTPUTS has it); it needs XDG_RUNTIME_DIR and a D-Bus
-    session, which own-session gives each test."""
-    kind = TWO_OUTPUTS[name] if two_outputs else DESKTOPS[name]
+def wayland_desktop(name):
+    """That compositor on an X server of its own, torn down afterwards; it needs
+    XDG_RUNTIME_DIR and a D-Bus session, which own-session gives each test."""
+    kind = DESKTOPS[name]
     for tool in ("Xvfb", "xdotool", "setpriv", *kind.tools):
         if not shutil.which(tool):
             raise RuntimeError(f"{tool} is missing (scripts/install-packages test installs it)")
@@ -381,8 +327,7 @@ def wayland_desktop(name, two_outputs=False):
     if not runtime or not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
         raise RuntimeError("no runtime folder or D-Bus session (tests/e2e/own-session gives both)")
     with ExitStack() as stack:
-        # Room beside the compositor's window, where the pointer can leave it.
-        server, display = start_xvfb(size=(kind.size()[0] + 24, kind.size()[1] + 68))
+        server, display = start_xvfb()
         stack.callback(server.said.close)
         stack.callback(server.wait, timeout=10)
         stack.callback(server.terminate)

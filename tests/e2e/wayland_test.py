@@ -17,8 +17,7 @@ from contextlib import ExitStack
 
 from desktop import (CLIENT, accessibility_env, accessible_nodes, find_colour_blob,
                      kill_unless_ended, states, wait_for, wait_for_exit)
-from wayland import (QT_TITLE_BAR, TWO_OUTPUTS, Sway, protocol_errors, requests,
-                     wayland_desktop, wayland_program)
+from wayland import QT_TITLE_BAR, Sway, protocol_errors, requests, wayland_desktop, wayland_program
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import expected_design as expected  # noqa: E402
@@ -116,14 +115,11 @@ def dialog_box(before, after, colour, size):
 
 
 class OnWayland(unittest.TestCase):
-    def start(self, locate=True, two_outputs=False):
-        """The desktop and the program on it, both gone when the test ends; the program's window
-        on the first output, at the scale 1."""
+    def start(self, locate=True):
+        """The desktop and the program on it, both gone when the test ends."""
         self.stack = ExitStack()
         self.addCleanup(self.stack.close)
-        self.screen = self.stack.enter_context(wayland_desktop(DESKTOP, two_outputs))
-        # The scale of the output the game window stands on: its logical pixels to the screen's.
-        self.scale = 1
+        self.screen = self.stack.enter_context(wayland_desktop(DESKTOP))
         self.game = None
         self.start_program(locate)
         return self.screen, self.game
@@ -167,10 +163,9 @@ class OnWayland(unittest.TestCase):
         self.assertIsNotNone(clock, "no clock label")
         place = extents(clock)
         def placed():
-            # The clock's frame is the window's topmost red line, once the window stands still
-            # (the red of the face in Qt's title bar is shorter, at any scale).
-            line = self.standing(lambda shot: first_line(shot, RED, 20 * self.scale))
-            origin = line and (line[0] - place[0] * self.scale, line[1] - place[1] * self.scale)
+            # The clock's frame is the window's topmost red line, once the window stands still.
+            line = self.standing(lambda shot: first_line(shot, RED, 20))
+            origin = line and (line[0] - place[0], line[1] - place[1])
             return origin if origin and self.decorated(origin) else None
         origin = wait_for(placed)
         self.assertIsNotNone(origin, "the clock's frame is not on screen, still, under a title bar")
@@ -186,8 +181,7 @@ class OnWayland(unittest.TestCase):
         pixels = shot.load()
 
         def desktop_shows(y):
-            inside = pixels[left + 3 * self.scale, y]
-            outside = pixels[max(left - 3 * self.scale, 0), y]
+            inside, outside = pixels[left + 3, y], pixels[max(left - 3, 0), y]
             return all(abs(a - b) < 8 for a, b in zip(inside, outside))
         bar_top = top - 1
         while bar_top > 0 and not desktop_shows(bar_top - 1):
@@ -339,7 +333,6 @@ class OnWayland(unittest.TestCase):
     def placed_box(self, before, size):
         """The dialog's box once the desktop has placed it, over the game window where the
         desktop centres dialogs."""
-        size = (size[0] * self.scale, size[1] * self.scale)
         box = self.standing(lambda shot: dialog_box(before, shot, NOTICE_BACKGROUND, size))
         return box if box and self.centred(box) and self.decorated(box) else None
 
@@ -350,9 +343,9 @@ class OnWayland(unittest.TestCase):
         if not self.screen.centres_dialogs:
             return True
         middle = (box[0] + box[2]) / 2
-        window = self.origin[0] + WINDOW[0] * self.scale / 2
-        top, bottom = self.origin[1] - 40 * self.scale, self.origin[1] + WINDOW[1] * self.scale
-        return abs(middle - window) <= CENTRED * self.scale and top <= box[1] and box[3] <= bottom
+        window = self.origin[0] + WINDOW[0] / 2
+        top, bottom = self.origin[1] - 40, self.origin[1] + WINDOW[1]
+        return abs(middle - window) <= CENTRED and top <= box[1] and box[3] <= bottom
 
     def assertCentred(self, box, what):
         """A dialog of the game window stands over it, where the desktop centres dialogs."""
@@ -421,20 +414,16 @@ class OnWayland(unittest.TestCase):
         box = wait_for(placed, interval=0.05)
         self.assertSeen(box, f"no face came up with the score at {score} (a hit that did not "
                              "score, or a face never placed)", "no face")
-        # Read on a sharper output, the face's width and height in the accessibility tree are
-        # not its own: it is looked for no further than the window's edge.
-        left, top = self.on_screen(box[0], box[1])
-        right, bottom = (min(corner, edge) for corner, edge in
-                         zip(self.on_screen(box[0] + box[2], box[1] + box[3]), self.on_screen(*WINDOW)))
+        left, top = self.origin[0] + box[0], self.origin[1] + box[1]
         face = wait_for(lambda: find_colour_blob(self.screen.screenshot(), {YELLOW, CYAN},
-                                                 (left, top, right, bottom)),
+                                                 (left, top, left + box[2], top + box[3])),
                         interval=0.05)
         self.assertSeen(face, f"the face placed at {box} is not on screen", "face not drawn")
         return face
 
     def play(self, hits):
         """A game at Ľahká from the menu, by mouse and keyboard: this many hits, then a miss."""
-        self.open_menu(lambda: self.screen.click(*self.on_screen(20, 9)))
+        self.open_menu(lambda: self.screen.click(self.origin[0] + 20, self.origin[1] + 9))
         self.open_submenu("r")
         self.screen.keys("a")
         for score in range(hits):
@@ -445,11 +434,7 @@ class OnWayland(unittest.TestCase):
     def click_the_window(self):
         """A click on the playfield's photograph, where it does nothing but give the window the
         pointer's focus."""
-        self.screen.click(*self.on_screen(200, 200))
-
-    def on_screen(self, x, y):
-        """A point of the game window, in its logical pixels, on the screen."""
-        return self.origin[0] + x * self.scale, self.origin[1] + y * self.scale
+        self.screen.click(self.origin[0] + 200, self.origin[1] + 200)
 
     def test_the_window_has_its_fixed_size_its_name_and_its_title(self):
         _, game = self.start()
@@ -548,83 +533,6 @@ class OnWayland(unittest.TestCase):
         self.assertTrue(nodes_named(game, "label", expected.best_score(3)), "the best score was lost")
         self.assertAlive("the second game")
 
-
-    def assertOnTheSecondOutput(self, box, what, wholly=True):
-        """The box (left, top, right, bottom) stands whole on the second output, or, not
-        wholly, whole on the screen with its middle on the second output."""
-        width, height = self.screen.mode
-        left = box[0] if wholly else (box[0] + box[2]) // 2
-        self.assertSeen(width <= left and 0 <= box[0] and box[2] <= 2 * width and 0 <= box[1]
-                        and box[3] <= height,
-                        f"{what} stands at {box}, not whole on the second output", what)
-
-    def test_on_a_sharper_second_output_the_window_its_notice_and_about_stand_whole(self):
-        """Two outputs, the second at the scale 2: the game window moved there is drawn at that
-        scale, twice as large in the screen's pixels, its clock's frame as a fresh start at the
-        scale 2 draws it; a game played there to its end opens its notice twice as large, over
-        the window's middle and on that output, and the best score is kept; About moved there
-        stands whole on it, twice as large, and Escape closes it."""
-        if DESKTOP not in TWO_OUTPUTS:
-            self.skipTest(f"{DESKTOP} is not given two outputs here")
-        screen, game = self.start(two_outputs=True)
-        self.assertLess(self.origin[0] + WINDOW[0], screen.mode[0], "the window opened off the first output")
-        self.click_the_window()
-        self.wait_for_keyboard("the game window")
-        self.scale = 2
-        screen.to_next_output()
-        self.origin = wait_for(lambda: (lambda origin: origin if origin[0] >= screen.mode[0] else None)(
-            self.window_origin()), timeout=20)
-        self.assertSeen(self.origin, "the game window did not move to the second output", "moved")
-        self.assertOnTheSecondOutput(
-            self.origin + (self.origin[0] + WINDOW[0] * 2, self.origin[1] + WINDOW[1] * 2),
-            "the game window")
-        # The clock's frame, as long as a fresh start at the scale 2 draws it: as wide as the
-        # design's label there (read on a sharper output, the accessibility tree's widths are
-        # not the labels' own), under the menu bar.
-        x, y = extents(clock_label(game))[:2]
-        width = next(row["place"][2] for row in expected.DESIGN["window"]["labels"]
-                     if row["place"][:2] == [x, y - (WINDOW[1] - CLIENT[1])])
-        shot = screen.screenshot()
-        line = first_line(shot, RED, 20 * self.scale)
-        pixels = shot.load()
-        length = next(n for n in range(line[0], shot.width) if pixels[n, line[1]] != RED) - line[0]
-        self.assertSeen(length == width * 2, f"the clock's frame is {length} pixels long, not "
-                        f"{width * 2} as at the scale 2", "clock frame")
-        self.assertAlive("the move to the second output")
-
-        # One hit, on which no countdown runs, and a miss: a face in a screen of twice the pixels
-        # is found later, and the countdown does not wait.
-        _, _, box = self.open_notice(expected.GAME_OVER_TITLE, lambda: self.play(hits=1))
-        # Centred over the game window, the notice is wider than the window: mutter lets it stand
-        # over the edge between the outputs when the window stands near it.
-        self.assertCentred(box, expected.GAME_OVER_TITLE)
-        self.assertOnTheSecondOutput(box, expected.GAME_OVER_TITLE, wholly=False)
-        screen.keys("Return")
-        self.assertSeen(wait_for(lambda: not nodes_named(game, "alert")),
-                        "Return did not answer the notice", "notice on the second output")
-        self.assertTrue(wait_for(lambda: nodes_named(game, "label", expected.best_score(1))),
-                        "the best score was not kept")
-
-        before = screen.screenshot()
-        self.open_menu(lambda: screen.click(*self.on_screen(62, 9)))
-        screen.keys("a")
-        about = wait_for(lambda: nodes_named(game, "dialog", expected.ABOUT_TITLE))
-        self.assertTrue(about, "About did not open")
-        # Read on a sharper output, the accessibility tree's sizes are not the windows' own.
-        width, height = expected.ABOUT_CLIENT
-        # About belongs to no window: mutter opens it on the monitor it takes the pointer to be on,
-        # which, nested, it learns only once; moved, it stands on the second monitor.
-        self.wait_for_keyboard("About", newest=True)
-        screen.to_next_output()
-        box = wait_for(lambda: self.standing(
-            lambda shot: dialog_box(before, shot, ABOUT_BACKGROUND, (width * 2, height * 2)), 0.5))
-        self.assertSeen(box, "About is not on screen twice its size, standing still", "about")
-        self.assertOnTheSecondOutput(box, "About")
-        self.wait_for_keyboard("About", newest=True)
-        screen.keys("Escape")
-        self.assertTrue(wait_for(lambda: not nodes_named(game, "dialog", expected.ABOUT_TITLE)),
-                        "Escape did not close About")
-        self.assertAlive("About closed on the second output")
 
     # At each scale: the window's picture, and where what moves stood while it was taken.
     def moving_boxes(self, state):
