@@ -14,7 +14,7 @@ LOOKED_AT = ("DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "QT_QPA_PLATFORM")
 
 class WithoutADesktop(unittest.TestCase):
     def test_one_line_and_a_plain_failure(self):
-        empty_runtime = tempfile.mkdtemp()
+        empty_runtime = self.enterContext(tempfile.TemporaryDirectory())
         cases = {
             "a console": {},
             "a display that is gone": {"DISPLAY": ":97"},
@@ -37,7 +37,6 @@ class WithoutADesktop(unittest.TestCase):
                     self.assertIn(variable, lines[0])
                 for variable, value in variables.items():
                     self.assertIn(f"{variable}={value}", lines[0])
-        os.rmdir(empty_runtime)
 
 
 if __name__ == "__main__":

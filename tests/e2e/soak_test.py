@@ -32,7 +32,7 @@ QUIET = 2.0
 class Soak(unittest.TestCase):
     def test_an_evening_of_random_play(self):
         rng = random.Random(2004)
-        runtime = tempfile.mkdtemp(prefix="bafik-soak-")
+        runtime = self.enterContext(tempfile.TemporaryDirectory(prefix="bafik-soak-"))
         env = dict(accessibility_env(), XDG_RUNTIME_DIR=runtime)
         with desktop() as screen, program(screen, EXECUTABLE, env) as game:
             window = screen.find_window(expected.WINDOW_TITLE)
