@@ -22,6 +22,7 @@ from Xlib import X
 from Xlib.display import Display
 
 from desktop import kill_unless_ended, start_xvfb, wait_for
+from output_scale import configure_outputs
 
 OUTPUT = (1000, 700)
 # Qt's own title bar, where the desktop draws none.
@@ -82,6 +83,19 @@ class WaylandDesktop:
             ["setpriv", "--pdeathsig", "TERM", *options.pop("privileges", ()), "--", *command],
             env=env, stdout=self.log, stderr=self.log, **options)
 
+    def outputs_side_by_side(self):
+        """Whether the compositor has made an X window for each output, which it makes in the
+        outputs' order at the X screen's corner: they are put side by side, as it lays the
+        outputs out."""
+        with closing(Display(self.display)) as x:
+            windows = sorted(x.screen().root.query_tree().children, key=lambda window: window.id)
+            if len(windows) != len(self.scales):
+                return False
+            for number, window in enumerate(windows):
+                window.configure(x=number * self.mode[0], y=0)
+            x.sync()
+        return True
+
     def log_tail(self):
         self.log.seek(0)
         return self.log.read().decode(errors="replace")[-2000:]
@@ -107,9 +121,12 @@ class WaylandDesktop:
                 self.compositor.wait(timeout=10)
 
     def park_pointer(self):
-        """Puts the pointer where it is not in a picture of the program's windows: the
-        compositor draws it, and leaves it drawn where it left the compositor's window."""
-        self.xdotool("mousemove", "5", "5")
+        """Puts the pointer where it is not in a picture of the program's windows, nor over
+        one (a title bar's button shows its tooltip): at the far corner of the outputs, where
+        desktops put no window of that size. The compositor draws the pointer, and leaves it
+        drawn where it left the compositor's window."""
+        width, height = self.size()
+        self.xdotool("mousemove", str(width - 5), str(height - 5))
 
     def xdotool(self, *arguments):
         subprocess.run(["xdotool", *arguments], env=self.x_env, check=True, capture_output=True)
@@ -233,12 +250,30 @@ class Kwin(WaylandDesktop):
         # Its settings go to a folder of this run; QPainter spares a software OpenGL.
         env = dict(self.x_env, XDG_CONFIG_HOME=os.path.join(folder, "config"), KWIN_COMPOSE="Q")
         env.pop("QT_QPA_PLATFORM", None)
-        self.launch([program, "--x11-display", self.display, "--width", str(OUTPUT[0]),
-                     "--height", str(OUTPUT[1]), "--socket", self.socket, "--no-lockscreen"], env)
+        self.launch([program, "--x11-display", self.display, "--width", str(self.mode[0]),
+                     "--height", str(self.mode[1]), "--output-count", str(len(self.scales)),
+                     "--socket", self.socket, "--no-lockscreen"], env)
 
     def ready(self):
-        """Its shortcuts answer on the session bus once it has set them up."""
-        return super().ready() and self._shortcut_names() is not None
+        """Its shortcuts answer on the session bus once it has set them up; then its outputs
+        are put side by side and given their scales, which it takes only from a client.
+
+        Its nested outputs take the pointer at (the point on the X screen - the output's window's
+        place there + the output's place) / its scale, which is where the pointer is only on an
+        output of scale 1 or one at the corner of KWin's layout: there the outputs stand from
+        the last to the first, so that the last, the sharper one, is at the corner, while their
+        windows stand from the first to the last on the X screen, and the screenshots see them
+        in that order."""
+        if not (super().ready() and self._shortcut_names() is not None
+                and self.outputs_side_by_side()):
+            return False
+        if self.scales != (1,):
+            outputs, left = {}, 0
+            for number, scale in reversed(list(enumerate(self.scales))):
+                outputs[number * self.mode[0]] = scale, (left, 0)
+                left += round(self.mode[0] / scale)
+            configure_outputs(self.socket_path, outputs)
+        return True
 
     def _shortcut_names(self):
         found = subprocess.run(["gdbus", "call", "--session", "--dest", "org.kde.kglobalaccel",
@@ -258,6 +293,10 @@ class Kwin(WaylandDesktop):
 
     def fullscreen(self):
         self.shortcut("Window Fullscreen")
+
+    def to_next_output(self):
+        """Moves the window that has the keyboard to the second output."""
+        self.shortcut("Window to Screen 1")
 
 
 class Sway(WaylandDesktop):
@@ -300,19 +339,8 @@ class Sway(WaylandDesktop):
     socket_path = socket
 
     def ready(self):
-        if not (os.path.exists(self.socket) and self._ipc() is not None
-                and len(self.outputs()) == len(self.scales)):
-            return False
-        # Each output is an X window of its own, made in the outputs' order at the X screen's
-        # corner and named nothing: they are put side by side as sway lays them out.
-        with closing(Display(self.display)) as x:
-            windows = sorted(x.screen().root.query_tree().children, key=lambda window: window.id)
-            if len(windows) != len(self.scales):
-                return False
-            for number, window in enumerate(windows):
-                window.configure(x=number * self.mode[0], y=0)
-            x.sync()
-        return True
+        return (os.path.exists(self.socket) and self._ipc() is not None
+                and len(self.outputs()) == len(self.scales) and self.outputs_side_by_side())
 
     def _ipc(self):
         found = [name for name in os.listdir(self.sway_runtime) if name.startswith("sway-ipc.")]
@@ -363,7 +391,7 @@ DESKTOPS = {desktop.name: desktop for desktop in (Weston, Mutter, Kwin, Sway)}
 
 
 # The desktops that are given outputs of their scales here, side by side from the left.
-SCALED_OUTPUTS = ("mutter", "sway")
+SCALED_OUTPUTS = ("mutter", "kwin", "sway")
 # Each such output, in device pixels: at the scale 2, 800 x 500 large in logical pixels, where the
 # game window put in the middle of one output and moved to the same place on the next one stands
 # whole, and so does its notice, wider than the window and centred over it.

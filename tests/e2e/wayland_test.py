@@ -8,6 +8,7 @@ game started at that scale does."""
 
 import math
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -305,6 +306,19 @@ class OnWayland(unittest.TestCase):
                     entered = False
         return entered
 
+    def newest_has_keyboard(self):
+        """Whether the desktop has given the keyboard to the program's newest window itself,
+        and not taken it back since."""
+        with open(self.game.log.name, errors="replace") as log:
+            text = log.read()
+        toplevels = re.findall(r"-> (xdg_surface@\d+)\.get_toplevel\(", text)
+        if not toplevels:
+            return False
+        surface = re.findall(r"get_xdg_surface\(new id " + re.escape(toplevels[-1])
+                             + r", (wl_surface@\d+)\)", text)
+        focus = re.findall(r"^\[[^]]*\] wl_keyboard@\d+\.(enter|leave)\(\d+, ([^,)]+)", text, re.M)
+        return bool(surface and focus) and focus[-1] == ("enter", surface[-1])
+
     def wait_for_keyboard(self, what, newest=False):
         self.assertSeen(wait_for(lambda: self.has_keyboard(newest)),
                         f"{what} did not get the keyboard", f"no keyboard for {what}")
@@ -325,7 +339,7 @@ class OnWayland(unittest.TestCase):
                               if "xdg_popup@" in line])
         popups = placed()
         action()
-        self.assertTrue(wait_for(lambda: placed() > popups), "the menu did not open")
+        self.assertSeen(wait_for(lambda: placed() > popups), "the menu did not open", "menu")
         commits = len(requests(self.game, "commit"))
         wait_for(lambda: len(requests(self.game, "commit")) > commits + 1)
         if release:
@@ -592,11 +606,19 @@ class OnWayland(unittest.TestCase):
         self.assertTrue(wait_for(lambda: nodes_named(self.game, "label", expected.best_score(1))),
                         "the best score was not kept")
         before = self.screen.screenshot()
-        self.open_menu(lambda: self.screen.click(*self.on_screen(62, 9)))
-        self.screen.keys("a")
+        # The pointer leaves the menu before About opens, where About's title bar could come
+        # under it and show its buttons' tooltips (KWin).
+        choose_about = lambda: (self.open_menu(lambda: self.screen.click(*self.on_screen(62, 9))),
+                                self.screen.park_pointer(), self.screen.keys("a"))
+        choose_about()
         self.assertTrue(wait_for(lambda: nodes_named(self.game, "dialog", expected.ABOUT_TITLE)),
                         "About did not open")
-        self.wait_for_keyboard("About", newest=True)
+        # mutter may show About, which belongs to no window, without the keyboard (seen in 1
+        # run of 9 at once): chosen again, About comes to the front with it.
+        if not wait_for(self.newest_has_keyboard, timeout=5):
+            choose_about()
+        self.assertSeen(wait_for(self.newest_has_keyboard), "About did not get the keyboard",
+                        "about keyboard")
         # Read on a sharper output, the accessibility tree's sizes are not the windows' own.
         size = tuple(length * self.scale for length in expected.ABOUT_CLIENT)
         box = box_of_about(lambda: wait_for(lambda: self.standing(
@@ -648,9 +670,15 @@ class OnWayland(unittest.TestCase):
         def moved_about(find):
             # About belongs to no window: mutter opens it on the monitor that it takes the
             # pointer to be on, which, nested, it learns only once; moved, it stands on the
-            # second one.
-            screen.to_next_output()
-            return find()
+            # second one. The move is asked for again, as a person would, where About stands
+            # still elsewhere: mutter dropped a move asked for just after About was shown (in 1
+            # run of 15, at a load of 9 desktops at once).
+            for _ in range(3):
+                screen.to_next_output()
+                box = find()
+                if box and box[0] >= screen.mode[0]:
+                    break
+            return box
         dialogs = self.dialogs_seen(moved_about)
         notice, about = dialogs[expected.GAME_OVER_TITLE][0], dialogs[expected.ABOUT_TITLE][0]
         self.assertOnTheSecondOutput(notice, expected.GAME_OVER_TITLE)
