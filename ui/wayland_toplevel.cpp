@@ -273,16 +273,18 @@ void commitFirstFrameAt(QWindow& window, int placing, const std::function<void()
     // Only a window that belongs to another is placed by that size, centred over it; one that
     // belongs to no window is put by the desktop's own rules, which its true size serves. A
     // buffer's size must be a whole multiple of its declared scale: the window's own buffer is,
-    // of a placing scale that divides its own.
+    // of a smaller placing scale that divides its own.
     if (!surface || !shell || !toplevel || !window.transientParent() || placing <= 0
-        || own <= placing || own % placing != 0) {
+        || own == placing || (own > placing && own % placing != 0)) {
         drawFrame();
         return;
     }
-    const int grown = own / placing;
     const QSize size = window.frameGeometry().size();
-    const QSize measured = size * grown;
-    wl_surface_set_buffer_scale(surface, placing);
+    const QSize measured(size.width() * own / placing, size.height() * own / placing);
+    // Measured at a larger scale than its own, the window's geometry is the part of its buffer
+    // that measures as large as the whole will stand.
+    if (own > placing)
+        wl_surface_set_buffer_scale(surface, placing);
     xdg_surface_set_window_geometry(shell, 0, 0, measured.width(), measured.height());
     // Qt's limits leave out its own title bar: the desktop would hold the window to them, tell
     // Qt so, and Qt would answer with its geometry, at the placing scale, before the window is

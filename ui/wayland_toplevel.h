@@ -30,12 +30,13 @@ void announceModal(QWindow& window);
 int placingScale();
 
 // Draws the window's first frame so that at the placing scale it measures as large as the
-// window will stand at its own: its buffer is declared at the placing scale and its desktop
-// geometry grown to match. Once the desktop has placed and shown it, the window goes back to
-// its own scale, at which it stands where it was placed and as large. Only a window that
-// belongs to another, which the desktop centres over it, is drawn so, and only where the
-// placing scale divides the window's own and is smaller (a buffer's size must be a multiple of
-// its declared scale); any other frame is drawn as it is.
+// window will stand at its own: at a smaller placing scale, its buffer is declared at that scale
+// and its desktop geometry grown to match; at a larger one, its desktop geometry is a part of
+// its buffer. Once the desktop has placed and shown it, the window has its own scale and
+// geometry again, at which it stands where it was placed and as large. Only a window that
+// belongs to another, which the desktop centres over it, is drawn so, and at a smaller placing
+// scale only where that divides the window's own (a buffer's size must be a multiple of its
+// declared scale); any other frame is drawn as it is.
 void commitFirstFrameAt(QWindow& window, int placing, const std::function<void()>& drawFrame);
 
 } // namespace ui
