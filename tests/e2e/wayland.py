@@ -260,16 +260,15 @@ class Kwin(WaylandDesktop):
 
         Its nested outputs take the pointer at (the point on the X screen - the output's window's
         place there + the output's place) / its scale, which is where the pointer is only on an
-        output of scale 1 or one at the corner of KWin's layout: there the outputs stand from
-        the last to the first, so that the last, the sharper one, is at the corner, while their
-        windows stand from the first to the last on the X screen, and the screenshots see them
-        in that order."""
+        output of scale 1 or one at the corner of KWin's layout: there the sharper output
+        stands first, at the corner, while their windows stand in their own order on the X
+        screen, and the screenshots see them in that order."""
         if not (super().ready() and self._shortcut_names() is not None
                 and self.outputs_side_by_side()):
             return False
         if self.scales != (1,):
             outputs, left = {}, 0
-            for number, scale in reversed(list(enumerate(self.scales))):
+            for number, scale in sorted(enumerate(self.scales), key=lambda output: -output[1]):
                 outputs[number * self.mode[0]] = scale, (left, 0)
                 left += round(self.mode[0] / scale)
             configure_outputs(self.socket_path, outputs)
@@ -319,9 +318,11 @@ class Sway(WaylandDesktop):
         with open(config, "w") as file:
             file.write(f"output * bg #{'%02x%02x%02x' % self.BACKGROUND} solid_color\n"
                        f"output * resolution {self.mode[0]}x{self.mode[1]}\n")
+            # Its layout is in logical pixels: each output stands where the one before ends.
+            left = 0
             for number, scale in enumerate(self.scales):
-                file.write(f"output X11-{number + 1} position {number * self.mode[0]} 0 "
-                           f"scale {scale}\n")
+                file.write(f"output X11-{number + 1} position {left} 0 scale {scale}\n")
+                left += round(self.mode[0] / scale)
         os.chmod(config, 0o644)
         env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": folder,
                "DISPLAY": self.display, "XDG_RUNTIME_DIR": self.sway_runtime,

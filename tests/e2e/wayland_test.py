@@ -40,6 +40,11 @@ SCREENSHOTS = tempfile.gettempdir()
 LEAST_TITLE_BAR = 10
 # The scales a desktop's settings offer, gone through one after the other and back to one.
 SCALES = (1.25, 1.5, 2, 1)
+# The pixels in which the corners of a dialog's buttons may differ from a fresh start's on a less
+# sharp screen beside a sharper one: Qt 6.4's Fusion style draws the pictures it keeps (a button's
+# rounded frame) at the sharpest screen's scale, and there a button's corners differ in 20 pixels
+# on every desktop (About has two buttons).
+BUTTON_CORNERS = 48
 # The bottom of the band that the clouds drift in, and the top of the bottom strip, in the client
 # area.
 CLOUDS_BOTTOM, STRIP_TOP = 100, 242
@@ -631,34 +636,36 @@ class OnWayland(unittest.TestCase):
         self.assertAlive("About closed")
         return seen
 
-    def assertLooksAsFresh(self, seen, fresh, what):
-        """Two pictures of what does not move are the same, but for the desktop's scaling."""
+    def assertLooksAsFresh(self, seen, fresh, what, allowed=0):
+        """Two pictures of what does not move are the same, but for the desktop's scaling and
+        for as many pixels as allowed."""
         name = f"bafik-wayland-{DESKTOP}-{what.replace(' ', '-')}"
         paths = [os.path.join(SCREENSHOTS, f"{name}-{kind}.png") for kind in ("seen", "fresh")]
         differing = seen.size != fresh.size or sum(
             1 for a, b in zip(seen.getdata(), fresh.getdata())
             if max(abs(one - other) for one, other in zip(a, b)) > SAME)
-        if differing:
+        if differing is True or differing > allowed:
             seen.save(paths[0])
             fresh.save(paths[1])
-            self.fail(f"{what} is not as a fresh start at the scale 2 draws it: {seen.size} and "
+            self.fail(f"{what} is not as a fresh start at the scale {self.scale} draws it: {seen.size} and "
                       f"{fresh.size} large, {differing} pixels apart (seen: {paths[0]}, a fresh "
                       f"start: {paths[1]})")
 
-    def test_on_a_sharper_second_output_the_window_its_notice_and_about_stand_whole(self):
-        """Two outputs, the second at the scale 2: the game window moved there stands whole on
-        it; a game played there to its end opens its notice over the window's middle, whole on
-        that output, and the best score is kept; About moved there stands whole on it and closes
-        on Escape; and each of them, in pixels, is what a fresh start on an output at the scale
-        2 shows."""
+    def assertWholeOnTheSecondOutputAsAFreshStart(self, scales):
+        """Two outputs of these scales: the game window moved to the second stands whole on it;
+        a game played there to its end opens its notice over the window's middle, whole on that
+        output, and the best score is kept; About moved there stands whole on it and closes on
+        Escape; and each of them, in pixels, is what a fresh start on an output of the second's
+        scale shows."""
         if DESKTOP not in SCALED_OUTPUTS:
             self.skipTest(f"{DESKTOP} is not given outputs of other scales here")
-        screen, game = self.start(scales=(1, 2))
-        self.assertLess(self.origin[0] + WINDOW[0], screen.mode[0],
+        first, second = scales
+        screen, game = self.start(scales=scales)
+        self.assertLess(self.origin[0] + WINDOW[0] * first, screen.mode[0],
                         "the window opened off the first output")
         self.click_the_window()
         self.wait_for_keyboard("the game window")
-        self.scale = 2
+        self.scale = second
         screen.to_next_output()
         self.origin = wait_for(lambda: (lambda origin: origin if origin[0] >= screen.mode[0] else None)(
             self.window_origin()), timeout=20)
@@ -685,15 +692,25 @@ class OnWayland(unittest.TestCase):
         self.assertOnTheSecondOutput(about, "About")
 
         self.stack.close()
-        self.start(scales=(2,))
+        self.start(scales=(second,))
         self.click_the_window()
         self.wait_for_keyboard("the game window of a fresh start")
         fresh_window = self.still_parts()
         fresh_dialogs = self.dialogs_seen(lambda find: find())
         for number, (part, fresh) in enumerate(zip(window, fresh_window)):
             self.assertLooksAsFresh(part, fresh, f"the game window's still part {number + 1}")
+        # Qt 6.4's Fusion style draws the pictures it keeps at the sharpest screen's scale.
+        corners = BUTTON_CORNERS if second < first else 0
         for title, (_, picture) in dialogs.items():
-            self.assertLooksAsFresh(picture, fresh_dialogs[title][1], title)
+            self.assertLooksAsFresh(picture, fresh_dialogs[title][1], title, corners)
+
+    def test_on_a_sharper_second_output_the_window_its_notice_and_about_stand_whole(self):
+        self.assertWholeOnTheSecondOutputAsAFreshStart((1, 2))
+
+    def test_on_a_less_sharp_second_output_the_window_its_notice_and_about_stand_whole(self):
+        """As on a sharper one: mutter, which measures a new dialog at the scale of the monitor
+        at its layout's corner, measures it there at twice its size."""
+        self.assertWholeOnTheSecondOutputAsAFreshStart((2, 1))
 
     # At each scale: the window's picture, and where what moves stood while it was taken.
     def moving_boxes(self, state):
