@@ -196,6 +196,43 @@ private:
     }
 };
 
+#ifdef BAFIK_WAYLAND
+// Where the desktop places a new window by its size at another scale than the window's own, the
+// window's first frame measures there as large as the window will stand at its own scale.
+class MeasuredWherePlaced : public QObject {
+    Q_OBJECT
+
+public:
+    explicit MeasuredWherePlaced(QWidget& window) : QObject(&window)
+    {
+        window.installEventFilter(this);
+    }
+
+private:
+    // The desktop window is made by the time the widget is shown. Its first frame is drawn once
+    // the desktop has answered it, when Qt is told that the desktop shows it or, where the
+    // widget asked to be drawn again meanwhile, when that request comes first.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* widget = static_cast<QWidget*>(parent());
+        QWindow* handle = widget->windowHandle();
+        if (watched == widget && event->type() == QEvent::Show && handle) {
+            handle->installEventFilter(this);
+            return QObject::eventFilter(watched, event);
+        }
+        const bool drawing = event->type() == QEvent::UpdateRequest
+            || (watched == handle && event->type() == QEvent::Expose);
+        if (!drawing || !handle || !handle->isExposed())
+            return QObject::eventFilter(watched, event);
+        widget->removeEventFilter(this);
+        handle->removeEventFilter(this);
+        deleteLater();
+        commitFirstFrameAt(*handle, placingScale(), [watched, event] { watched->event(event); });
+        return true;
+    }
+};
+#endif
+
 } // namespace
 
 void watchEveryWindow() { new EveryWindow(qApp); }
@@ -207,6 +244,9 @@ void openOver(QWidget& window, const QWidget& over)
     if (!screen || window.isVisible())
         return;
     window.setScreen(screen);
+#ifdef BAFIK_WAYLAND
+    new MeasuredWherePlaced(window);
+#endif
     // Qt makes a window on the screen that its place lies on, and a window the program has not
     // placed lies at the first screen's corner: it is placed over the window below until it is
     // made, and then, its size known, placed where Qt places a dialog. A Wayland window does

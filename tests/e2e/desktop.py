@@ -106,16 +106,16 @@ class Desktop:
             return Image.open(file.name).convert("RGB")
 
 
-def launch_xvfb(said):
-    """An Xvfb on the first free display, with what it says in `said`, once it has told its
-    number; None for the number where it ended first."""
+def launch_xvfb(said, size=(1024, 768)):
+    """An Xvfb of this size on the first free display, with what it says in `said`, once it has
+    told its number; None for the number where it ended first."""
     read, write = os.pipe()
     # The server goes with this process even when a signal ends it before its teardown (its
     # window manager goes with the server). An X server starts afresh when its last client has
     # left, and closes the connections that came meanwhile: a window manager that came right
     # after a look at the root window found no display.
     server = subprocess.Popen(["setpriv", "--pdeathsig", "TERM", "--",
-                               "Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24",
+                               "Xvfb", "-displayfd", str(write), "-screen", "0", f"{size[0]}x{size[1]}x24",
                                "-nolisten", "tcp", "-noreset"], pass_fds=[write],
                               stdout=said, stderr=said)
     os.close(write)
@@ -135,11 +135,11 @@ def server_said(server):
     return f"status {server.poll()}: {server.said.read()[-1000:]!r}"
 
 
-def start_xvfb():
+def start_xvfb(size=(1024, 768)):
     """An X server of its own that answers, its words kept for whoever reports on it (`said`):
     Xvfb tells its number once it listens, before it takes connections."""
     said = tempfile.TemporaryFile(mode="w+")
-    server, display = launch_xvfb(said)
+    server, display = launch_xvfb(said, size)
     server.said = said
     if display and wait_for(lambda: answers(display), timeout=60, interval=0.05, running=server):
         return server, display

@@ -22,6 +22,7 @@ from Xlib import X
 from Xlib.display import Display
 
 from desktop import kill_unless_ended, start_xvfb, wait_for
+from output_scale import configure_outputs
 
 OUTPUT = (1000, 700)
 # Qt's own title bar, where the desktop draws none.
@@ -43,6 +44,11 @@ class WaylandDesktop:
     dialog_recentred = 0
     # Whether the desktop's own policy puts a dialog in the middle of the window it belongs to.
     centres_dialogs = True
+
+    # The scales of its outputs, which stand side by side from the left, each `mode` large in
+    # device pixels; a desktop that can have more than one says how in start().
+    scales = (1,)
+    mode = OUTPUT
 
     def __init__(self, stack, display, runtime):
         self.stack = stack
@@ -77,6 +83,19 @@ class WaylandDesktop:
             ["setpriv", "--pdeathsig", "TERM", *options.pop("privileges", ()), "--", *command],
             env=env, stdout=self.log, stderr=self.log, **options)
 
+    def outputs_side_by_side(self):
+        """Whether the compositor has made an X window for each output, which it makes in the
+        outputs' order at the X screen's corner: they are put side by side, as it lays the
+        outputs out."""
+        with closing(Display(self.display)) as x:
+            windows = sorted(x.screen().root.query_tree().children, key=lambda window: window.id)
+            if len(windows) != len(self.scales):
+                return False
+            for number, window in enumerate(windows):
+                window.configure(x=number * self.mode[0], y=0)
+            x.sync()
+        return True
+
     def log_tail(self):
         self.log.seek(0)
         return self.log.read().decode(errors="replace")[-2000:]
@@ -87,7 +106,7 @@ class WaylandDesktop:
             raise RuntimeError(f"{self.name} did not come up: {self.log_tail()}")
         # A compositor takes the pointer's first entry into its window as where it is; until
         # the pointer has left and come back, clicks land elsewhere.
-        self.xdotool("mousemove", str(OUTPUT[0] + 10), str(OUTPUT[1] + 10))
+        self.xdotool("mousemove", str(self.size()[0] + 10), str(self.size()[1] + 10))
         time.sleep(0.2)
         self.xdotool("mousemove", str(OUTPUT[0] // 2), str(OUTPUT[1] // 2))
         time.sleep(0.2)
@@ -100,6 +119,14 @@ class WaylandDesktop:
             except subprocess.TimeoutExpired:
                 self.compositor.kill()
                 self.compositor.wait(timeout=10)
+
+    def park_pointer(self):
+        """Puts the pointer where it is not in a picture of the program's windows, nor over
+        one (a title bar's button shows its tooltip): at the far corner of the outputs, where
+        desktops put no window of that size. The compositor draws the pointer, and leaves it
+        drawn where it left the compositor's window."""
+        width, height = self.size()
+        self.xdotool("mousemove", str(width - 5), str(height - 5))
 
     def xdotool(self, *arguments):
         subprocess.run(["xdotool", *arguments], env=self.x_env, check=True, capture_output=True)
@@ -114,13 +141,18 @@ class WaylandDesktop:
             self.xdotool("key", "--clearmodifiers", key)
             time.sleep(0.15)
 
+    @classmethod
+    def size(cls):
+        """All its outputs side by side, in device pixels."""
+        return cls.mode[0] * len(cls.scales), cls.mode[1]
+
     def screenshot(self):
-        """The compositor's output as the X server holds it, read in one request (a face must be
-        found and clicked within the game's countdown)."""
+        """The compositor's outputs as the X server holds them, read in one request (a face must
+        be found and clicked within the game's countdown)."""
         if self._x is None:
             self._x = self.stack.enter_context(closing(Display(self.display)))
-        image = self._x.screen().root.get_image(0, 0, *OUTPUT, X.ZPixmap, 0xFFFFFFFF)
-        return Image.frombytes("RGB", OUTPUT, image.data, "raw", "BGRX")
+        image = self._x.screen().root.get_image(0, 0, *self.size(), X.ZPixmap, 0xFFFFFFFF)
+        return Image.frombytes("RGB", self.size(), image.data, "raw", "BGRX")
 
     # What the desktop itself does to the window that has the keyboard. None: it offers no such
     # command (for a window of fixed size, or at all).
@@ -161,6 +193,8 @@ class Weston(WaylandDesktop):
 class Mutter(WaylandDesktop):
     name = "mutter"
     tools = ("mutter",)
+    # Further GSettings of this run's own, in the key file's words.
+    settings = ""
 
     socket = property(lambda self: f"bafik-mutter-{os.getpid()}")
 
@@ -172,9 +206,11 @@ class Mutter(WaylandDesktop):
         with open(os.path.join(config, "glib-2.0", "settings", "keyfile"), "w") as keyfile:
             keyfile.write("[org/gnome/desktop/wm/keybindings]\n"
                           "toggle-fullscreen=['<Super>f']\n"
-                          "maximize=['<Super>Up']\n")
+                          "maximize=['<Super>Up']\n" + self.settings)
         env = dict(self.x_env, GSETTINGS_BACKEND="keyfile", XDG_CONFIG_HOME=config,
-                   MUTTER_DEBUG_DUMMY_MODE_SPECS=f"{OUTPUT[0]}x{OUTPUT[1]}")
+                   MUTTER_DEBUG_DUMMY_MODE_SPECS=f"{self.mode[0]}x{self.mode[1]}",
+                   MUTTER_DEBUG_NUM_DUMMY_MONITORS=str(len(self.scales)),
+                   MUTTER_DEBUG_DUMMY_MONITOR_SCALES=",".join(map(str, self.scales)))
         self.launch(["mutter", "--nested", "--wayland", "--no-x11",
                      f"--wayland-display={self.socket}"], env)
 
@@ -183,6 +219,10 @@ class Mutter(WaylandDesktop):
 
     def fullscreen(self):
         self.keys("super+f")
+
+    def to_next_output(self):
+        """Moves the window that has the keyboard to the next monitor, as its key does."""
+        self.keys("super+shift+Right")
 
 
 class Kwin(WaylandDesktop):
@@ -210,12 +250,29 @@ class Kwin(WaylandDesktop):
         # Its settings go to a folder of this run; QPainter spares a software OpenGL.
         env = dict(self.x_env, XDG_CONFIG_HOME=os.path.join(folder, "config"), KWIN_COMPOSE="Q")
         env.pop("QT_QPA_PLATFORM", None)
-        self.launch([program, "--x11-display", self.display, "--width", str(OUTPUT[0]),
-                     "--height", str(OUTPUT[1]), "--socket", self.socket, "--no-lockscreen"], env)
+        self.launch([program, "--x11-display", self.display, "--width", str(self.mode[0]),
+                     "--height", str(self.mode[1]), "--output-count", str(len(self.scales)),
+                     "--socket", self.socket, "--no-lockscreen"], env)
 
     def ready(self):
-        """Its shortcuts answer on the session bus once it has set them up."""
-        return super().ready() and self._shortcut_names() is not None
+        """Its shortcuts answer on the session bus once it has set them up; then its outputs
+        are put side by side and given their scales, which it takes only from a client.
+
+        Its nested outputs take the pointer at (the point on the X screen - the output's window's
+        place there + the output's place) / its scale, which is where the pointer is only on an
+        output of scale 1 or one at the corner of KWin's layout: there the sharper output
+        stands first, at the corner, while their windows stand in their own order on the X
+        screen, and the screenshots see them in that order."""
+        if not (super().ready() and self._shortcut_names() is not None
+                and self.outputs_side_by_side()):
+            return False
+        if self.scales != (1,):
+            outputs, left = {}, 0
+            for number, scale in sorted(enumerate(self.scales), key=lambda output: -output[1]):
+                outputs[number * self.mode[0]] = scale, (left, 0)
+                left += round(self.mode[0] / scale)
+            configure_outputs(self.socket_path, outputs)
+        return True
 
     def _shortcut_names(self):
         found = subprocess.run(["gdbus", "call", "--session", "--dest", "org.kde.kglobalaccel",
@@ -235,6 +292,10 @@ class Kwin(WaylandDesktop):
 
     def fullscreen(self):
         self.shortcut("Window Fullscreen")
+
+    def to_next_output(self):
+        """Moves the window that has the keyboard to the second output."""
+        self.shortcut("Window to Screen 1")
 
 
 class Sway(WaylandDesktop):
@@ -256,11 +317,17 @@ class Sway(WaylandDesktop):
         config = os.path.join(folder, "config")
         with open(config, "w") as file:
             file.write(f"output * bg #{'%02x%02x%02x' % self.BACKGROUND} solid_color\n"
-                       f"output * resolution {OUTPUT[0]}x{OUTPUT[1]}\n")
+                       f"output * resolution {self.mode[0]}x{self.mode[1]}\n")
+            # Its layout is in logical pixels: each output stands where the one before ends.
+            left = 0
+            for number, scale in enumerate(self.scales):
+                file.write(f"output X11-{number + 1} position {left} 0 scale {scale}\n")
+                left += round(self.mode[0] / scale)
         os.chmod(config, 0o644)
         env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": folder,
                "DISPLAY": self.display, "XDG_RUNTIME_DIR": self.sway_runtime,
-               "WLR_BACKENDS": "x11", "WLR_RENDERER": "pixman", "WLR_X11_OUTPUTS": "1"}
+               "WLR_BACKENDS": "x11", "WLR_RENDERER": "pixman",
+               "WLR_X11_OUTPUTS": str(len(self.scales))}
         self.launch(["sway", "-c", config], env,
                     privileges=("--reuid=nobody", "--regid=nogroup", "--clear-groups"))
 
@@ -273,7 +340,8 @@ class Sway(WaylandDesktop):
     socket_path = socket
 
     def ready(self):
-        return os.path.exists(self.socket) and self._ipc() is not None and bool(self.outputs())
+        return (os.path.exists(self.socket) and self._ipc() is not None
+                and len(self.outputs()) == len(self.scales) and self.outputs_side_by_side())
 
     def _ipc(self):
         found = [name for name in os.listdir(self.sway_runtime) if name.startswith("sway-ipc.")]
@@ -307,6 +375,14 @@ class Sway(WaylandDesktop):
     def fullscreen(self):
         self.swaymsg("fullscreen", "toggle")
 
+    def park_pointer(self):
+        """sway has X draw the pointer, which no screenshot shows: it stays where it is (sway
+        gives the keyboard to what it moves onto, and X the keys to the window it is over)."""
+
+    def to_next_output(self):
+        """Moves the window that has the keyboard to the second output."""
+        self.swaymsg("move", "container", "to", "output", "X11-2")
+
     def set_scale(self, scale):
         output, = self.outputs()
         self.swaymsg("output", output, "scale", str(scale))
@@ -315,11 +391,29 @@ class Sway(WaylandDesktop):
 DESKTOPS = {desktop.name: desktop for desktop in (Weston, Mutter, Kwin, Sway)}
 
 
+# The desktops that are given outputs of their scales here, side by side from the left.
+SCALED_OUTPUTS = ("mutter", "kwin", "sway")
+# Each such output, in device pixels: at the scale 2, 800 x 500 large in logical pixels, where the
+# game window put in the middle of one output and moved to the same place on the next one stands
+# whole, and so does its notice, wider than the window and centred over it.
+SCALED_MODE = (1600, 1000)
+
+
+def with_outputs(kind, scales):
+    """The desktop with outputs of these scales (where SCALED_OUTPUTS has it)."""
+    settings = {"scales": scales, "mode": SCALED_MODE}
+    if kind is Mutter:
+        # A window put in the middle of its monitor is moved to the middle of the next one.
+        settings["settings"] = "[org/gnome/mutter]\ncenter-new-windows=true\n"
+    return type(kind.__name__, (kind,), settings)
+
+
 @contextmanager
-def wayland_desktop(name):
-    """That compositor on an X server of its own, torn down afterwards; it needs
-    XDG_RUNTIME_DIR and a D-Bus session, which own-session gives each test."""
-    kind = DESKTOPS[name]
+def wayland_desktop(name, scales=None):
+    """That compositor on an X server of its own, torn down afterwards, with its one output or
+    with outputs of these scales; it needs XDG_RUNTIME_DIR and a D-Bus session, which
+    own-session gives each test."""
+    kind = DESKTOPS[name] if scales is None else with_outputs(DESKTOPS[name], scales)
     for tool in ("Xvfb", "xdotool", "setpriv", *kind.tools):
         if not shutil.which(tool):
             raise RuntimeError(f"{tool} is missing (scripts/install-packages test installs it)")
@@ -327,7 +421,8 @@ def wayland_desktop(name):
     if not runtime or not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
         raise RuntimeError("no runtime folder or D-Bus session (tests/e2e/own-session gives both)")
     with ExitStack() as stack:
-        server, display = start_xvfb()
+        # Room beside the compositor's window, where the pointer can leave it.
+        server, display = start_xvfb(size=(kind.size()[0] + 24, kind.size()[1] + 68))
         stack.callback(server.said.close)
         stack.callback(server.wait, timeout=10)
         stack.callback(server.terminate)

@@ -8,6 +8,7 @@ game started at that scale does."""
 
 import math
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -17,7 +18,8 @@ from contextlib import ExitStack
 
 from desktop import (CLIENT, accessibility_env, accessible_nodes, find_colour_blob,
                      kill_unless_ended, states, wait_for, wait_for_exit)
-from wayland import QT_TITLE_BAR, Sway, protocol_errors, requests, wayland_desktop, wayland_program
+from wayland import (QT_TITLE_BAR, SCALED_OUTPUTS, Sway, protocol_errors, requests,
+                     wayland_desktop, wayland_program)
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import expected_design as expected  # noqa: E402
@@ -38,6 +40,14 @@ SCREENSHOTS = tempfile.gettempdir()
 LEAST_TITLE_BAR = 10
 # The scales a desktop's settings offer, gone through one after the other and back to one.
 SCALES = (1.25, 1.5, 2, 1)
+# The pixels in which the corners of a dialog's buttons may differ from a fresh start's on a less
+# sharp screen beside a sharper one: Qt 6.4's Fusion style draws the pictures it keeps (a button's
+# rounded frame) at the sharpest screen's scale, and there a button's corners differ in 20 pixels
+# on every desktop (About has two buttons).
+BUTTON_CORNERS = 48
+# The bottom of the band that the clouds drift in, and the top of the bottom strip, in the client
+# area.
+CLOUDS_BOTTOM, STRIP_TOP = 100, 242
 # The info line, in the window (menu bar included): its remark is drawn at random at each start.
 INFO_LINE = (80, 261, 257, 17)
 # How far a cloud may drift (about 13 px a second) between two reads of its place and the
@@ -115,11 +125,14 @@ def dialog_box(before, after, colour, size):
 
 
 class OnWayland(unittest.TestCase):
-    def start(self, locate=True):
-        """The desktop and the program on it, both gone when the test ends."""
+    def start(self, locate=True, scales=None):
+        """The desktop, with its one output or with outputs of these scales, and the program on
+        it, both gone when the test ends; the program's window on the first output."""
         self.stack = ExitStack()
         self.addCleanup(self.stack.close)
-        self.screen = self.stack.enter_context(wayland_desktop(DESKTOP))
+        self.screen = self.stack.enter_context(wayland_desktop(DESKTOP, scales))
+        # The scale of the output the game window stands on: its logical pixels to the screen's.
+        self.scale = scales[0] if scales else 1
         self.game = None
         self.start_program(locate)
         return self.screen, self.game
@@ -163,9 +176,10 @@ class OnWayland(unittest.TestCase):
         self.assertIsNotNone(clock, "no clock label")
         place = extents(clock)
         def placed():
-            # The clock's frame is the window's topmost red line, once the window stands still.
-            line = self.standing(lambda shot: first_line(shot, RED, 20))
-            origin = line and (line[0] - place[0], line[1] - place[1])
+            # The clock's frame is the window's topmost red line, once the window stands still
+            # (the red of the face in Qt's title bar is shorter, at any scale).
+            line = self.standing(lambda shot: first_line(shot, RED, 20 * self.scale))
+            origin = line and (line[0] - place[0] * self.scale, line[1] - place[1] * self.scale)
             return origin if origin and self.decorated(origin) else None
         origin = wait_for(placed)
         self.assertIsNotNone(origin, "the clock's frame is not on screen, still, under a title bar")
@@ -181,7 +195,8 @@ class OnWayland(unittest.TestCase):
         pixels = shot.load()
 
         def desktop_shows(y):
-            inside, outside = pixels[left + 3, y], pixels[max(left - 3, 0), y]
+            inside = pixels[left + 3 * self.scale, y]
+            outside = pixels[max(left - 3 * self.scale, 0), y]
             return all(abs(a - b) < 8 for a, b in zip(inside, outside))
         bar_top = top - 1
         while bar_top > 0 and not desktop_shows(bar_top - 1):
@@ -296,6 +311,19 @@ class OnWayland(unittest.TestCase):
                     entered = False
         return entered
 
+    def newest_has_keyboard(self):
+        """Whether the desktop has given the keyboard to the program's newest window itself,
+        and not taken it back since."""
+        with open(self.game.log.name, errors="replace") as log:
+            text = log.read()
+        toplevels = re.findall(r"-> (xdg_surface@\d+)\.get_toplevel\(", text)
+        if not toplevels:
+            return False
+        surface = re.findall(r"get_xdg_surface\(new id " + re.escape(toplevels[-1])
+                             + r", (wl_surface@\d+)\)", text)
+        focus = re.findall(r"^\[[^]]*\] wl_keyboard@\d+\.(enter|leave)\(\d+, ([^,)]+)", text, re.M)
+        return bool(surface and focus) and focus[-1] == ("enter", surface[-1])
+
     def wait_for_keyboard(self, what, newest=False):
         self.assertSeen(wait_for(lambda: self.has_keyboard(newest)),
                         f"{what} did not get the keyboard", f"no keyboard for {what}")
@@ -316,7 +344,7 @@ class OnWayland(unittest.TestCase):
                               if "xdg_popup@" in line])
         popups = placed()
         action()
-        self.assertTrue(wait_for(lambda: placed() > popups), "the menu did not open")
+        self.assertSeen(wait_for(lambda: placed() > popups), "the menu did not open", "menu")
         commits = len(requests(self.game, "commit"))
         wait_for(lambda: len(requests(self.game, "commit")) > commits + 1)
         if release:
@@ -333,6 +361,7 @@ class OnWayland(unittest.TestCase):
     def placed_box(self, before, size):
         """The dialog's box once the desktop has placed it, over the game window where the
         desktop centres dialogs."""
+        size = (size[0] * self.scale, size[1] * self.scale)
         box = self.standing(lambda shot: dialog_box(before, shot, NOTICE_BACKGROUND, size))
         return box if box and self.centred(box) and self.decorated(box) else None
 
@@ -343,9 +372,9 @@ class OnWayland(unittest.TestCase):
         if not self.screen.centres_dialogs:
             return True
         middle = (box[0] + box[2]) / 2
-        window = self.origin[0] + WINDOW[0] / 2
-        top, bottom = self.origin[1] - 40, self.origin[1] + WINDOW[1]
-        return abs(middle - window) <= CENTRED and top <= box[1] and box[3] <= bottom
+        window = self.origin[0] + WINDOW[0] * self.scale / 2
+        top, bottom = self.origin[1] - 40 * self.scale, self.origin[1] + WINDOW[1] * self.scale
+        return abs(middle - window) <= CENTRED * self.scale and top <= box[1] and box[3] <= bottom
 
     def assertCentred(self, box, what):
         """A dialog of the game window stands over it, where the desktop centres dialogs."""
@@ -414,16 +443,20 @@ class OnWayland(unittest.TestCase):
         box = wait_for(placed, interval=0.05)
         self.assertSeen(box, f"no face came up with the score at {score} (a hit that did not "
                              "score, or a face never placed)", "no face")
-        left, top = self.origin[0] + box[0], self.origin[1] + box[1]
+        # Read on a sharper output, the face's width and height in the accessibility tree are
+        # not its own: it is looked for no further than the window's edge.
+        left, top = self.on_screen(box[0], box[1])
+        right, bottom = (min(corner, edge) for corner, edge in
+                         zip(self.on_screen(box[0] + box[2], box[1] + box[3]), self.on_screen(*WINDOW)))
         face = wait_for(lambda: find_colour_blob(self.screen.screenshot(), {YELLOW, CYAN},
-                                                 (left, top, left + box[2], top + box[3])),
+                                                 (left, top, right, bottom)),
                         interval=0.05)
         self.assertSeen(face, f"the face placed at {box} is not on screen", "face not drawn")
         return face
 
     def play(self, hits):
         """A game at Ľahká from the menu, by mouse and keyboard: this many hits, then a miss."""
-        self.open_menu(lambda: self.screen.click(self.origin[0] + 20, self.origin[1] + 9))
+        self.open_menu(lambda: self.screen.click(*self.on_screen(20, 9)))
         self.open_submenu("r")
         self.screen.keys("a")
         for score in range(hits):
@@ -434,7 +467,11 @@ class OnWayland(unittest.TestCase):
     def click_the_window(self):
         """A click on the playfield's photograph, where it does nothing but give the window the
         pointer's focus."""
-        self.screen.click(self.origin[0] + 200, self.origin[1] + 200)
+        self.screen.click(*self.on_screen(200, 200))
+
+    def on_screen(self, x, y):
+        """A point of the game window, in its logical pixels, on the screen."""
+        return self.origin[0] + x * self.scale, self.origin[1] + y * self.scale
 
     def test_the_window_has_its_fixed_size_its_name_and_its_title(self):
         _, game = self.start()
@@ -533,6 +570,147 @@ class OnWayland(unittest.TestCase):
         self.assertTrue(nodes_named(game, "label", expected.best_score(3)), "the best score was lost")
         self.assertAlive("the second game")
 
+
+    def assertOnTheSecondOutput(self, box, what):
+        """The box (left, top, right, bottom) stands whole on the second output."""
+        width, height = self.screen.mode
+        self.assertSeen(width <= box[0] and box[2] <= 2 * width and 0 <= box[1]
+                        and box[3] <= height,
+                        f"{what} stands at {box}, not whole on the second output", what)
+
+    def pictures(self, boxes, what):
+        """These boxes (left, top, right, bottom) of the screen, once they stand still with the
+        pointer out of the way."""
+        self.screen.park_pointer()
+        crops = lambda shot: [shot.crop(box) for box in boxes]
+        still = wait_for(lambda: self.standing(lambda shot: [crop.tobytes() for crop in crops(shot)]))
+        self.assertSeen(still, f"{what} does not stand still", what)
+        return crops(self.screen.screenshot())
+
+    def still_parts(self):
+        """What of the game window stays still while no game runs, as the screen shows it: the
+        menu bar, and the photograph between the clouds' band and the bottom strip."""
+        scale, (left, top) = self.scale, self.origin
+        menu_bar = WINDOW[1] - CLIENT[1]
+        return self.pictures([(left, top + y * scale, left + WINDOW[0] * scale, top + bottom * scale)
+                              for y, bottom in ((0, menu_bar),
+                                                (menu_bar + CLOUDS_BOTTOM, menu_bar + STRIP_TOP))],
+                             "the game window")
+
+    def dialogs_seen(self, box_of_about):
+        """The notice at a game's end and About, each opened over the game window and its
+        client area read; box_of_about finds About on the screen, once it is open."""
+        seen = {}
+        # One hit, on which no countdown runs, and a miss: a face in a screen of twice the pixels
+        # is found later, and the countdown does not wait.
+        _, _, box = self.open_notice(expected.GAME_OVER_TITLE, lambda: self.play(hits=1))
+        seen[expected.GAME_OVER_TITLE] = box, self.pictures([box], expected.GAME_OVER_TITLE)[0]
+        self.screen.keys("Return")
+        self.assertSeen(wait_for(lambda: not nodes_named(self.game, "alert")),
+                        "Return did not answer the notice", "notice answered")
+        self.assertTrue(wait_for(lambda: nodes_named(self.game, "label", expected.best_score(1))),
+                        "the best score was not kept")
+        before = self.screen.screenshot()
+        # The pointer leaves the menu before About opens, where About's title bar could come
+        # under it and show its buttons' tooltips (KWin).
+        choose_about = lambda: (self.open_menu(lambda: self.screen.click(*self.on_screen(62, 9))),
+                                self.screen.park_pointer(), self.screen.keys("a"))
+        choose_about()
+        self.assertTrue(wait_for(lambda: nodes_named(self.game, "dialog", expected.ABOUT_TITLE)),
+                        "About did not open")
+        # mutter may show About, which belongs to no window, without the keyboard (seen in 1
+        # run of 9 at once): chosen again, About comes to the front with it.
+        if not wait_for(self.newest_has_keyboard, timeout=5):
+            choose_about()
+        self.assertSeen(wait_for(self.newest_has_keyboard), "About did not get the keyboard",
+                        "about keyboard")
+        # Read on a sharper output, the accessibility tree's sizes are not the windows' own.
+        size = tuple(length * self.scale for length in expected.ABOUT_CLIENT)
+        box = box_of_about(lambda: wait_for(lambda: self.standing(
+            lambda shot: dialog_box(before, shot, ABOUT_BACKGROUND, size), 0.5)))
+        self.assertSeen(box, f"About is not on screen {size} large, standing still", "about")
+        seen[expected.ABOUT_TITLE] = box, self.pictures([box], "About")[0]
+        self.screen.keys("Escape")
+        self.assertTrue(wait_for(lambda: not nodes_named(self.game, "dialog", expected.ABOUT_TITLE)),
+                        "Escape did not close About")
+        self.assertAlive("About closed")
+        return seen
+
+    def assertLooksAsFresh(self, seen, fresh, what, allowed=0):
+        """Two pictures of what does not move are the same, but for the desktop's scaling and
+        for as many pixels as allowed."""
+        name = f"bafik-wayland-{DESKTOP}-{what.replace(' ', '-')}"
+        paths = [os.path.join(SCREENSHOTS, f"{name}-{kind}.png") for kind in ("seen", "fresh")]
+        differing = seen.size != fresh.size or sum(
+            1 for a, b in zip(seen.getdata(), fresh.getdata())
+            if max(abs(one - other) for one, other in zip(a, b)) > SAME)
+        if differing is True or differing > allowed:
+            seen.save(paths[0])
+            fresh.save(paths[1])
+            self.fail(f"{what} is not as a fresh start at the scale {self.scale} draws it: {seen.size} and "
+                      f"{fresh.size} large, {differing} pixels apart (seen: {paths[0]}, a fresh "
+                      f"start: {paths[1]})")
+
+    def assertWholeOnTheSecondOutputAsAFreshStart(self, scales):
+        """Two outputs of these scales: the game window moved to the second stands whole on it;
+        a game played there to its end opens its notice over the window's middle, whole on that
+        output, and the best score is kept; About moved there stands whole on it and closes on
+        Escape; and each of them, in pixels, is what a fresh start on an output of the second's
+        scale shows."""
+        if DESKTOP not in SCALED_OUTPUTS:
+            self.skipTest(f"{DESKTOP} is not given outputs of other scales here")
+        first, second = scales
+        screen, game = self.start(scales=scales)
+        self.assertLess(self.origin[0] + WINDOW[0] * first, screen.mode[0],
+                        "the window opened off the first output")
+        self.click_the_window()
+        self.wait_for_keyboard("the game window")
+        self.scale = second
+        screen.to_next_output()
+        self.origin = wait_for(lambda: (lambda origin: origin if origin[0] >= screen.mode[0] else None)(
+            self.window_origin()), timeout=20)
+        self.assertSeen(self.origin, "the game window did not move to the second output", "moved")
+        self.assertOnTheSecondOutput(self.origin + self.on_screen(*WINDOW), "the game window")
+        self.assertAlive("the move to the second output")
+        window = self.still_parts()
+
+        def moved_about(find):
+            # About belongs to no window: mutter opens it on the monitor that it takes the
+            # pointer to be on, which, nested, it learns only once; moved, it stands on the
+            # second one. The move is asked for again, as a person would, where About stands
+            # still elsewhere: mutter dropped a move asked for just after About was shown (in 1
+            # run of 15, at a load of 9 desktops at once).
+            for _ in range(3):
+                screen.to_next_output()
+                box = find()
+                if box and box[0] >= screen.mode[0]:
+                    break
+            return box
+        dialogs = self.dialogs_seen(moved_about)
+        notice, about = dialogs[expected.GAME_OVER_TITLE][0], dialogs[expected.ABOUT_TITLE][0]
+        self.assertOnTheSecondOutput(notice, expected.GAME_OVER_TITLE)
+        self.assertOnTheSecondOutput(about, "About")
+
+        self.stack.close()
+        self.start(scales=(second,))
+        self.click_the_window()
+        self.wait_for_keyboard("the game window of a fresh start")
+        fresh_window = self.still_parts()
+        fresh_dialogs = self.dialogs_seen(lambda find: find())
+        for number, (part, fresh) in enumerate(zip(window, fresh_window)):
+            self.assertLooksAsFresh(part, fresh, f"the game window's still part {number + 1}")
+        # Qt 6.4's Fusion style draws the pictures it keeps at the sharpest screen's scale.
+        corners = BUTTON_CORNERS if second < first else 0
+        for title, (_, picture) in dialogs.items():
+            self.assertLooksAsFresh(picture, fresh_dialogs[title][1], title, corners)
+
+    def test_on_a_sharper_second_output_the_window_its_notice_and_about_stand_whole(self):
+        self.assertWholeOnTheSecondOutputAsAFreshStart((1, 2))
+
+    def test_on_a_less_sharp_second_output_the_window_its_notice_and_about_stand_whole(self):
+        """As on a sharper one: mutter, which measures a new dialog at the scale of the monitor
+        at its layout's corner, measures it there at twice its size."""
+        self.assertWholeOnTheSecondOutputAsAFreshStart((2, 1))
 
     # At each scale: the window's picture, and where what moves stood while it was taken.
     def moving_boxes(self, state):
