@@ -47,7 +47,8 @@ async function start() {
         // Made while the pictures are on their way: a locale's formats take a while to load.
         let clock = null;
         const game = await loadGame({ whilePicturesLoad: () => { clock = browserClock(); } });
-        // The word that the game is loading goes as its window comes.
+        // The window of the page's HTML and the word that the game is loading go in the task
+        // that puts the game's own window in their place: no frame shows the desk between.
         deskElement.replaceChildren();
         const desk = new Desk(deskElement, { turnHint: texts.turnHint });
         let session = null;
@@ -65,10 +66,16 @@ async function start() {
         });
         listenToKeys(() => session);
     } catch (error) {
+        // Said in the loading word's place, under the window that the page's HTML carries.
         const message = document.createElement('p');
         message.className = 'failed';
+        message.setAttribute('role', 'status');
         message.textContent = error instanceof Missing ? error.message : texts.failed;
-        deskElement.replaceChildren(message);
+        const loading = deskElement.querySelector('.loading');
+        if (loading)
+            loading.replaceWith(message);
+        else
+            deskElement.append(message);
         if (!(error instanceof Missing))
             throw error;
     }
