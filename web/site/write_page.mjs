@@ -16,12 +16,16 @@ import { drawFirstWindow } from './first_window.mjs';
 const [corePath, pagePath, stylePath, pageOutput, styleOutput] = process.argv.slice(2);
 const { default: createBafikCore } = await import(pathToFileURL(corePath));
 const core = await createBafikCore({ wasmBinary: readFileSync(corePath.replace(/\.mjs$/, '.wasm')) });
-const files = picturesOf({ design: core.windowDesign(), about: core.aboutDesign() });
+const design = core.windowDesign();
+const files = picturesOf({ design, about: core.aboutDesign() });
 
+// The photograph is most of the first frame: it is asked for ahead of the other pictures, which
+// a browser would otherwise give the same low priority behind the scripts and the font.
 const address = (file) => `pictures/${file}`;
 const links = files.map((file) => {
     const drawings = ratiosOf(file).map((ratio) => `${address(drawnFor(file, ratio))} ${ratio}x`);
-    return `<link rel="preload" href="${address(file)}" as="image" imagesrcset="${drawings.join(', ')}">`;
+    const priority = file === design.look.background ? ' fetchpriority="high"' : '';
+    return `<link rel="preload" href="${address(file)}" as="image" imagesrcset="${drawings.join(', ')}"${priority}>`;
 });
 const window = await drawFirstWindow(core);
 
