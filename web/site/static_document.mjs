@@ -63,9 +63,7 @@ class Element {
     removeAttribute(name) { this.attributes.delete(name); }
     hasAttribute(name) { return this.attributes.has(name); }
 
-    get tabIndex() { return Number(this.getAttribute('tabindex') ?? -1); }
     set tabIndex(value) { this.setAttribute('tabindex', value); }
-    get draggable() { return this.getAttribute('draggable') === 'true'; }
     set draggable(value) { this.setAttribute('draggable', String(Boolean(value))); }
 
     get textContent() {
@@ -106,14 +104,6 @@ class Element {
         if (this.parent)
             this.parent.children = this.parent.children.filter((child) => child !== this);
         this.parent = null;
-    }
-
-    contains(node) {
-        for (let at = node; at; at = at.parent) {
-            if (at === this)
-                return true;
-        }
-        return false;
     }
 
     get isConnected() { return false; }
