@@ -18,6 +18,17 @@ const texts = {
 // What the page cannot start without, said by name rather than as a failure of some kind.
 class Missing extends Error {}
 
+// Once a frame has shown the window of the page's HTML with its pictures: a player sees the
+// window whole as soon as it can be, the game's own then changes nothing of it, and the browser
+// counts that first frame as the page's largest paint. A picture that cannot be decoded is left
+// to the game's window.
+async function drawnWhole(window) {
+    if (!window)
+        return;
+    await Promise.all([...window.querySelectorAll('img')].map((img) => img.decode().catch(() => {})));
+    await new Promise((frame) => requestAnimationFrame(() => requestAnimationFrame(frame)));
+}
+
 
 function endedNotice(desk, playAgain) {
     desk.clear();
@@ -47,6 +58,7 @@ async function start() {
         // Made while the pictures are on their way: a locale's formats take a while to load.
         let clock = null;
         const game = await loadGame({ whilePicturesLoad: () => { clock = browserClock(); } });
+        await drawnWhole(deskElement.querySelector('[data-first-frame]'));
         // The window of the page's HTML and the word that the game is loading go in the task
         // that puts the game's own window in their place: no frame shows the desk between.
         deskElement.replaceChildren();
