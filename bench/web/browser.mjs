@@ -15,4 +15,10 @@ export async function quiet(log, milliseconds = 500) {
     }
 }
 
+// The game window: the one the page's HTML carries until the core runs, or the scripts' own.
 export const gameWindow = 'section.window.game';
+// Only the scripts' window, in which the game runs.
+export const runningGameWindow = 'section.window.game:not([data-first-frame])';
+// The window's photograph: the first frame the benchmark times has it drawn, as the bare page's
+// has its one picture.
+export const gameWindowPhotograph = `${gameWindow} img.photograph`;

@@ -8,7 +8,7 @@
 // The GPU process, which puts the frames of either page on the screen, is shown beside it, and
 // the main thread's share by Performance.getMetrics, to tell where the page's time went.
 import { readFile, readdir } from 'node:fs/promises';
-import { gameWindow, launch, pause } from './browser.mjs';
+import { launch, pause, runningGameWindow } from './browser.mjs';
 
 async function processSeconds(pid) {
     let nanoseconds = 0;
@@ -67,7 +67,7 @@ async function idleCpu([url, selector], seconds) {
 
 export async function measureIdleCpu(origin, seconds, rounds) {
     const pages = {
-        game: [`${origin}/`, gameWindow],
+        game: [`${origin}/`, runningGameWindow],
         squares: [`${origin}/test/squares.html`, '.square'],
     };
     const cpu = { game: [], squares: [] };

@@ -1,7 +1,8 @@
 // The web page measured in headless Chromium against baselines of the same run, on the site as
 // the tests' static host serves it from 127.0.0.1: the bytes of a first and a second visit, the
-// time to the first frame that draws the game window, Lighthouse's performance on the desktop and
-// the mobile form factor, the countdown's lateness and the idle CPU.
+// time to the first frame that draws the game window (from the page's HTML) against a bare page,
+// when that window is drawn on a slow network against when the scripts arrive, Lighthouse's
+// performance on the desktop and the mobile form factor, the countdown's lateness and the idle CPU.
 // Prints what it found and one table, and exits 1 if the page ran past any bound.
 //
 // BAFIK_SITE: the site's folder (build/wasm/site). BENCH_WEB_LOADS, BENCH_WEB_GAMES,
@@ -10,7 +11,7 @@ import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { startSiteServer } from '../../tests/web/support/site_server.mjs';
 import { launch } from './browser.mjs';
-import { measureFirstFrames } from './first_frame.mjs';
+import { measureFirstFrames, measureSlowNetwork, slowNetwork } from './first_frame.mjs';
 import { limit, measureLateness } from './countdown.mjs';
 import { measureIdleCpu } from './idle_cpu.mjs';
 import { measureLighthouse } from './lighthouse.mjs';
@@ -28,7 +29,8 @@ const rounds = setting('BENCH_WEB_CPU_ROUNDS', 5);
 
 const bounds = {
     firstLoad: 400_000,
-    firstFrame: 150,
+    // The game window's first frame, from the page's HTML, against the bare page's one picture.
+    firstFrame: 1.5,
     // As bafik_bench lateness bounds the desktop's countdown.
     latenessPast: 0.02 * limit,
     idleCpu: 1.2,
@@ -60,9 +62,19 @@ function transferRows({ worker, first, second }) {
 function firstFrameRows(times) {
     const game = summarise(times.game);
     const bare = summarise(times.bare);
+    const ratio = game.p50 / bare.p50;
     table.add(`navigation to first frame, median of ${game.count}`, ms(game.p50), ms(bare.p50),
-              `≤ ${ms(bounds.firstFrame)}`, game.p50 <= bounds.firstFrame);
+              `≤ ${bounds.firstFrame}× baseline (${ratio.toFixed(2)}×)`, ratio <= bounds.firstFrame);
     table.add('navigation to first frame, p95', ms(game.p95), ms(bare.p95), '');
+}
+
+function slowNetworkRows({ windowAt, scriptsAt, gameAt }) {
+    const network = `${slowNetwork.downloadThroughput * 8 / 1000} kbit/s, ${slowNetwork.latency} ms`;
+    console.log(`\nOn a slow network (${network}): the window drawn at ${ms(windowAt)}, the scripts`
+                + ` arrived at ${ms(scriptsAt)}, the game ran at ${ms(gameAt)}`);
+    table.add(`slow network (${network}), window drawn`, ms(windowAt), '',
+              `before the scripts arrive (${ms(scriptsAt)})`, windowAt < scriptsAt);
+    table.add(`slow network (${network}), the game's own window`, ms(gameAt), '', '');
 }
 
 function lighthouseRows(found) {
@@ -124,6 +136,7 @@ try {
     console.log(`Web page in headless Chromium ${browser.version()}, site ${site}\n`);
     transferRows(await measureTransfer(browser, server));
     firstFrameRows(await measureFirstFrames(browser, server.origin, loads));
+    slowNetworkRows(await measureSlowNetwork(browser, server.origin));
     lighthouseRows(await measureLighthouse(server.origin));
     latenessRows(await measureLateness(browser, server.origin, games));
 } finally {

@@ -3,7 +3,7 @@
 // events would not show. The log counts bodies; the status line and headers of each response
 // are counted by asking the server for the same file again over a bare connection.
 import { connect } from 'node:net';
-import { gameWindow, pause, quiet } from './browser.mjs';
+import { pause, quiet, runningGameWindow } from './browser.mjs';
 
 // The status line and headers, in bytes, of the response to a GET as the browser sends it.
 function headerBytes(origin, path, etag) {
@@ -63,7 +63,7 @@ export async function measureTransfer(browser, server) {
         const from = server.log.length;
         const first = await context.newPage();
         await first.goto(`${server.origin}/`);
-        await first.waitForSelector(gameWindow);
+        await first.waitForSelector(runningGameWindow);
         const worker = await serviceWorker(first, server.log);
         await quiet(server.log);
         const firstLoad = server.log.slice(from);
@@ -71,7 +71,7 @@ export async function measureTransfer(browser, server) {
         const again = server.log.length;
         const second = await context.newPage();
         await second.goto(`${server.origin}/`);
-        await second.waitForSelector(gameWindow);
+        await second.waitForSelector(runningGameWindow);
         await quiet(server.log);
         const secondLoad = server.log.slice(again);
         return {

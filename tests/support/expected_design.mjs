@@ -68,6 +68,7 @@ export const ended = design.page.ended;
 export const playAgain = design.page.playAgain;
 export const loading = design.page.loading;
 export const noWebAssembly = design.page.noWebAssembly;
+export const noScripts = design.page.noScripts;
 export const turnHint = design.page.turnHint;
 
 export const about = {

@@ -15,6 +15,18 @@ const aboutOffset = { x: 48, y: 64 };
 // tablet, a finger wants it as large as the screen takes it.
 const touchScreen = matchMedia('(pointer: coarse)');
 
+// Where layout() puts a game window of that size (in CSS pixels) on a screen that it fits, as CSS
+// for the page's HTML, which stands before any script has run: centred, on whole device pixels
+// for that ratio of device pixels to CSS pixels. Each value comes after one for an engine that
+// lacks round(), a fraction of a pixel off.
+export function centredInCss(size, ratio) {
+    const at = (extent, viewport) => {
+        const centred = `calc((${viewport} - ${extent}px) / 2)`;
+        return [`max(${margin}px, ${centred})`, `max(${margin}px, round(${centred}, ${1 / ratio}px))`];
+    };
+    return { left: at(size.width, '100vw'), top: at(size.height, '100vh') };
+}
+
 export class Desk {
     // turnHint: the words that tell a player holding a touch screen upright to turn it, which the
     // style sheet shows only there (none on the tests' and the benchmark's pages).

@@ -18,6 +18,17 @@ const texts = {
 // What the page cannot start without, said by name rather than as a failure of some kind.
 class Missing extends Error {}
 
+// Once a frame has shown the window of the page's HTML with its pictures: a player sees the
+// window whole as soon as it can be, the game's own then changes nothing of it, and the browser
+// counts that first frame as the page's largest paint. A picture that cannot be decoded is left
+// to the game's window.
+async function drawnWhole(window) {
+    if (!window)
+        return;
+    await Promise.all([...window.querySelectorAll('img')].map((img) => img.decode().catch(() => {})));
+    await new Promise((frame) => requestAnimationFrame(() => requestAnimationFrame(frame)));
+}
+
 
 function endedNotice(desk, playAgain) {
     desk.clear();
@@ -47,7 +58,9 @@ async function start() {
         // Made while the pictures are on their way: a locale's formats take a while to load.
         let clock = null;
         const game = await loadGame({ whilePicturesLoad: () => { clock = browserClock(); } });
-        // The word that the game is loading goes as its window comes.
+        await drawnWhole(deskElement.querySelector('[data-first-frame]'));
+        // The window of the page's HTML and the word that the game is loading go in the task
+        // that puts the game's own window in their place: no frame shows the desk between.
         deskElement.replaceChildren();
         const desk = new Desk(deskElement, { turnHint: texts.turnHint });
         let session = null;
@@ -65,10 +78,16 @@ async function start() {
         });
         listenToKeys(() => session);
     } catch (error) {
+        // Said in the loading word's place, under the window that the page's HTML carries.
         const message = document.createElement('p');
         message.className = 'failed';
+        message.setAttribute('role', 'status');
         message.textContent = error instanceof Missing ? error.message : texts.failed;
-        deskElement.replaceChildren(message);
+        const loading = deskElement.querySelector('.loading');
+        if (loading)
+            loading.replaceWith(message);
+        else
+            deskElement.append(message);
         if (!(error instanceof Missing))
             throw error;
     }

@@ -8,6 +8,37 @@ import { cssColour as css } from './window_parts.js';
 // A player whose system asks for less motion sees the scenery that drifts stand still.
 const lessMotion = matchMedia('(prefers-reduced-motion: reduce)');
 
+function paddingAcross(element) {
+    const style = getComputedStyle(element);
+    return parseFloat(style.paddingLeft) + parseFloat(style.paddingRight);
+}
+
+// Where the browser measures a text's ink.
+let inkMeter = null;
+
+// Whether the label's text stands whole in its box: its ink inside the frame with a pixel clear
+// of it at the sides and the bottom (as the desktop fits a caption), as the browser measures the
+// ink, which a fallback font for another script (an Arabic tail, a CJK character) may take past
+// the line's box. The top is the design's: the text stands a pixel below the frame at any size,
+// so a smaller size would not take a taller script's ink further from it. The text's own box (a
+// range's, not its element's, which grows with a fallback font's line) stands the first font's
+// ascent above the baseline.
+function standsWhole(element, text) {
+    const range = document.createRange();
+    range.selectNodeContents(text);
+    const line = range.getBoundingClientRect();
+    const style = getComputedStyle(element);
+    inkMeter ??= document.createElement('canvas').getContext('2d');
+    inkMeter.font = style.font;
+    const ink = inkMeter.measureText(text.textContent);
+    const baseline = line.top + ink.fontBoundingBoxAscent;
+    const box = element.getBoundingClientRect();
+    const clear = 2 * parseFloat(style.borderTopWidth);
+    return line.left - ink.actualBoundingBoxLeft >= box.left + clear
+        && line.left + ink.actualBoundingBoxRight <= box.right - clear
+        && baseline + ink.actualBoundingBoxDescent <= box.bottom - clear;
+}
+
 export class Playfield {
     // model: the core's control(name) and reachable(name); onPress(name, element): a control the
     // player can reach was pressed, to be clicked if released on it.
@@ -121,7 +152,31 @@ export class Playfield {
     }
 
     setCaption(name, text) {
-        this.control(name).text.textContent = text;
+        const control = this.control(name);
+        control.text.textContent = text;
+        this.fitCaption(control);
+    }
+
+    // A caption keeps its design's size where it stands whole in its box; where it would be cut
+    // (a clock or a date in another locale's form), it is set only as much smaller as it must be,
+    // as on the desktop.
+    fitCaption(control) {
+        if (!this.grid || control.kind !== 'label')
+            return;
+        const { element, text } = control;
+        const designed = this.grid.fontCss(control.row.look.fontPixels);
+        element.style.fontSize = `${designed}px`;
+        if (!element.isConnected || element.hidden || standsWhole(element, text))
+            return;
+        // Text grows with its size by about as much, apart from the rounding of each glyph: a
+        // step from the ratio of its width to the room, then small ones while it is still cut.
+        const room = element.clientWidth - paddingAcross(element);
+        let size = designed * Math.min(1, room / text.getBoundingClientRect().width);
+        element.style.fontSize = `${size}px`;
+        for (let step = 0; step < 12 && !standsWhole(element, text); ++step) {
+            size *= 0.97;
+            element.style.fontSize = `${size}px`;
+        }
     }
 
     setToolTip(name, text) {
@@ -129,7 +184,10 @@ export class Playfield {
     }
 
     setVisible(name, visible) {
-        this.control(name).element.hidden = !visible;
+        const control = this.control(name);
+        control.element.hidden = !visible;
+        if (visible)
+            this.fitCaption(control);
     }
 
     setEnabled(name, enabled) {
@@ -181,7 +239,6 @@ export class Playfield {
         grid.place(this.background, { left: 0, top: 0, ...photograph });
         for (const [name, control] of this.controls) {
             if (control.kind === 'label') {
-                control.element.style.fontSize = `${grid.fontCss(control.row.look.fontPixels)}px`;
                 // The text starts a pixel inside the frame, beside and below it, as on a classic
                 // Windows label.
                 const frame = control.row.look.border ? grid.strokeCss(1) : 0;
@@ -189,6 +246,7 @@ export class Playfield {
                 control.element.style.padding = `${frame}px ${frame}px 0`;
             }
             this.placeControl(name, control);
+            this.fitCaption(control);
         }
     }
 

@@ -1,9 +1,9 @@
-// Before the game stands on the page: on a slow network the page says from its first bytes that
-// the game is loading; its HTML asks for the first frame's pictures, each once, in the drawing the
-// windows show; and where the browser has no WebAssembly the page says so by name.
+// Before the game runs on the page: on a slow network the page draws the window and says from its
+// first bytes that the game is loading; its HTML asks for the first frame's pictures, each once, in
+// the drawing the windows show; and where the browser has no WebAssembly the page says so by name.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { gameWindow, startBrowser, waitMs } from './support.mjs';
+import { gameWindow, gameWindowSelector, startBrowser, waitMs } from './support.mjs';
 import { loading, noWebAssembly } from '../../support/expected_design.mjs';
 
 let session;
@@ -23,34 +23,38 @@ async function openedPage(contextOptions = {}) {
     return { context, page, errors };
 }
 
-test('on a slow network the page says it is loading before the game stands, and then the game', async () => {
+test('on a slow network the page draws the window and says it is loading before the game runs, and then the game', async () => {
     const { context, page, errors } = await openedPage();
     try {
         const client = await context.newCDPSession(page);
         await client.send('Network.emulateNetworkConditions', slowNetwork);
         // What the page shows each time something is painted, from the first paint on.
-        await page.addInitScript(() => {
+        await page.addInitScript((running) => {
             window.shownAtPaints = [];
             const watch = () => {
                 window.shownAtPaints.push({
                     loading: document.querySelector('.loading')?.checkVisibility() ?? false,
                     text: document.querySelector('.loading')?.textContent ?? null,
-                    game: document.querySelector('section.window.game') !== null,
+                    window: document.querySelector('section.window.game')?.checkVisibility() ?? false,
+                    game: document.querySelector(running) !== null,
                 });
                 requestAnimationFrame(watch);
             };
             requestAnimationFrame(watch);
-        });
+        }, gameWindowSelector);
         await page.goto(`${session.server.origin}/`, { waitUntil: 'commit' });
         await gameWindow(page).waitFor({ timeout: waitMs });
         const paints = await page.evaluate(() => window.shownAtPaints);
         const first = paints[0];
-        assert.deepEqual(first, { loading: true, text: loading, game: false },
-                         'the first frame did not say the game is loading');
+        assert.deepEqual(first, { loading: true, text: loading, window: true, game: false },
+                         'the first frame did not show the window and say the game is loading');
         const beforeGame = paints.filter(({ game }) => !game);
         assert.ok(beforeGame.length > 1, 'the game stood on the page at once: the network was not slow');
-        assert.ok(beforeGame.every(({ loading: shown }) => shown), 'the word went before the game came');
+        assert.ok(beforeGame.every(({ loading: shown, window }) => shown && window),
+                  'the word or the window went before the game came');
+        assert.ok(paints.slice(beforeGame.length).every(({ window }) => window), 'a frame had no window');
         assert.equal(await page.locator('.loading').count(), 0, 'the word stays beside the game');
+        assert.equal(await page.locator('section.window.game').count(), 1, 'the HTML\'s window stays');
         assert.deepEqual(errors, []);
     } finally {
         await context.close();
@@ -66,6 +70,8 @@ test('without WebAssembly the page says that it is what is missing', async () =>
         await failed.waitFor({ timeout: waitMs });
         assert.equal(await failed.textContent(), noWebAssembly);
         assert.equal(await page.locator('.loading').count(), 0);
+        // The window of the page's HTML stays above the word, and no game runs in it.
+        assert.ok(await page.locator('section.window.game[data-first-frame]').isVisible());
         assert.equal(await gameWindow(page).count(), 0);
         assert.deepEqual(errors, []);
     } finally {

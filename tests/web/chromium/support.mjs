@@ -68,7 +68,10 @@ export async function withGame(session, contextOptions, body) {
     }
 }
 
-export const gameWindow = (page) => page.locator('section.window.game');
+// The game window the scripts draw once the core runs, not the one the page's HTML carries until
+// then (which has data-first-frame).
+export const gameWindowSelector = 'section.window.game:not([data-first-frame])';
+export const gameWindow = (page) => page.locator(gameWindowSelector);
 export const aboutWindow = (page) => page.locator('section.window.about');
 export const control = (page, name) => gameWindow(page).locator(`[data-control="${name}"]`);
 export const menuItem = (page, name) => gameWindow(page).locator(`[data-menu="${name}"]`);

@@ -72,7 +72,8 @@ function pageState() {
             title: dialog.querySelector('h2').textContent,
             text: dialog.querySelector('.notice-text').textContent,
         },
-        gameWindow: document.querySelector('section.window.game') !== null,
+        // The scripts' window, not the one the page's HTML carries until the core runs.
+        gameWindow: document.querySelector('section.window.game:not([data-first-frame])') !== null,
         ended: document.querySelector('section.ended h1')?.textContent ?? null,
     };
 }

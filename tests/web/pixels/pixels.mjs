@@ -65,3 +65,17 @@ export function inkOf(image, box, colour, { near, taken = () => false }) {
     }
     return ink;
 }
+
+// The device pixels of a box of CSS pixels { x, y, width, height } at a device pixel ratio, cut
+// from a rendering of the whole page, from the device pixel nearest to each of its edges.
+export function cut(image, box, ratio) {
+    const left = Math.round(box.x * ratio);
+    const top = Math.round(box.y * ratio);
+    const width = Math.round((box.x + box.width) * ratio) - left;
+    const height = Math.round((box.y + box.height) * ratio) - top;
+    const data = Buffer.alloc(width * height * 4);
+    for (let y = 0; y < height; ++y)
+        image.data.copy(data, y * width * 4, ((top + y) * image.width + left) * 4,
+                        ((top + y) * image.width + left + width) * 4);
+    return { width, height, data };
+}

@@ -11,6 +11,7 @@ import { promisify } from 'node:util';
 import { PNG } from 'pngjs';
 import { chromium } from 'playwright-core';
 import { startSiteServer } from '../support/site_server.mjs';
+import { cut } from './pixels.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const repo = join(here, '..', '..', '..');
@@ -97,16 +98,4 @@ export async function startPage(ratio) {
             await server.close();
         },
     };
-}
-
-function cut(image, box, ratio) {
-    const left = Math.round(box.x * ratio);
-    const top = Math.round(box.y * ratio);
-    const width = Math.round((box.x + box.width) * ratio) - left;
-    const height = Math.round((box.y + box.height) * ratio) - top;
-    const data = Buffer.alloc(width * height * 4);
-    for (let y = 0; y < height; ++y)
-        image.data.copy(data, y * width * 4, ((top + y) * image.width + left) * 4,
-                        ((top + y) * image.width + left + width) * 4);
-    return { width, height, data };
 }
