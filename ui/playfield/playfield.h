@@ -10,7 +10,8 @@
 
 namespace ui {
 
-// The pictures name files under :/pictures; the size is the client area's, in pixels.
+// The pictures are the program's by their files' names (picture.h); the size is the client
+// area's, in pixels.
 struct PlayfieldLook {
     QSize size;
     QString background;
