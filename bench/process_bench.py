@@ -18,6 +18,19 @@ SETTLE = float(os.environ.get("BENCH_MEMORY_SECONDS", "3"))
 START_BOUND, MEMORY_BOUND = 1.05, 1.08
 
 
+def as_read_from_disk(executable):
+    """Drops the program's file from the page cache, so that it comes back as an installed
+    program's does, read from the disk: the kernel maps a file's pages into a process a large
+    folio at a time (up to a megabyte here), and a file that the linker has just written is held
+    in other folios than one read, which moves the resident set by hundreds of KiB."""
+    descriptor = os.open(executable, os.O_RDONLY)
+    try:
+        os.fsync(descriptor)
+        os.posix_fadvise(descriptor, 0, 0, os.POSIX_FADV_DONTNEED)
+    finally:
+        os.close(descriptor)
+
+
 def start_up(executable):
     """Milliseconds from the launch to the first frame and to the end of the process."""
     env = dict(os.environ, BAFIK_EXIT_AFTER_FIRST_PAINT="1")
@@ -55,7 +68,9 @@ def main():
     programs = (("bare window", BARE), ("game", GAME))
     frames = {BARE: [], GAME: []}
     ends = {BARE: [], GAME: []}
-    start_up(GAME), start_up(BARE)  # the first start of each warms the file cache
+    for executable in (GAME, BARE):
+        as_read_from_disk(executable)
+        start_up(executable)  # the first start of each warms the file cache
     for run in range(RUNS):
         for _, executable in programs if run % 2 == 0 else programs[::-1]:
             frame, end = start_up(executable)

@@ -49,13 +49,20 @@ CaptionLabel::CaptionLabel(QWidget* parent) : QLabel(parent)
 
 void CaptionLabel::draw(QPainter& painter, const PixelGrid& grid)
 {
-    const QRect box = grid.pixels(geometry());
-    if (look_.size() != box.size() || lookText_ != text() || lookRatio_ != grid.ratio()) {
-        look_ = render(grid, box.size());
+    painter.drawImage(grid.pixels(geometry()).topLeft(), look(grid));
+}
+
+void CaptionLabel::prepare(PixelGrid grid) { look(grid); }
+
+const QImage& CaptionLabel::look(PixelGrid grid)
+{
+    const QSize pixels = grid.pixels(geometry()).size();
+    if (look_.size() != pixels || lookText_ != text() || lookRatio_ != grid.ratio()) {
+        look_ = render(grid, pixels);
         lookText_ = text();
         lookRatio_ = grid.ratio();
     }
-    painter.drawImage(box.topLeft(), look_);
+    return look_;
 }
 
 // The playfield draws it.

@@ -17,6 +17,7 @@ public:
     explicit CaptionLabel(QWidget* parent);
 
     void draw(QPainter& painter, const PixelGrid& grid) override;
+    void prepare(PixelGrid grid) override;
 
 signals:
     void clicked();
@@ -29,6 +30,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    // Its look at the grid, drawn again only when its text, size or scale has changed.
+    const QImage& look(PixelGrid grid);
     QImage render(PixelGrid grid, QSize pixels) const;
     void drawFrame(QPainter& painter, PixelGrid grid, QSize pixels) const;
     int frameLine(PixelGrid grid) const;

@@ -14,8 +14,9 @@ namespace ui {
 class Picture {
 public:
     Picture() = default;
-    // A file under :/pictures; its sharper drawings, if any, beside it with "@2x" and "@3x" in
-    // their names.
+    // A picture of the program's by its file's name, decoded when the program was built (under
+    // :/pixels) or as drawn (under :/pictures); its sharper drawings, if any, beside it with "@2x"
+    // and "@3x" in their names.
     explicit Picture(const QString& fileName);
 
     bool isNull() const { return !drawings_; }

@@ -36,6 +36,13 @@ void PictureBox::draw(QPainter& painter, const PixelGrid& grid)
     painter.drawPixmap(grid.pixels(geometry()).topLeft(), picture_.onScreen(grid));
 }
 
+// Scaled once for a scale between its drawings.
+void PictureBox::prepare(PixelGrid grid)
+{
+    if (!picture_.isNull())
+        picture_.onScreen(grid);
+}
+
 // The playfield draws it.
 void PictureBox::paintEvent(QPaintEvent*) {}
 

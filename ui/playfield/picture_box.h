@@ -20,6 +20,7 @@ public:
     const Picture& picture() const { return picture_; }
 
     void draw(QPainter& painter, const PixelGrid& grid) override;
+    void prepare(PixelGrid grid) override;
 
     // Screen readers announce picture controls as images, by their accessible name.
     static void announceAsImages();

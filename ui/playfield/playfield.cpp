@@ -58,6 +58,28 @@ void Playfield::paintEvent(QPaintEvent* event)
     }
 }
 
+// A new window reaches the screen only once the window manager has put it there, some
+// milliseconds in which the program waits: the looks are made then, and the first paint only
+// copies them. Where the paint comes first, or at another scale, it makes what it needs itself.
+void Playfield::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    QMetaObject::invokeMethod(this, &Playfield::prepareLooks, Qt::QueuedConnection);
+}
+
+void Playfield::prepareLooks()
+{
+    const PixelGrid grid(devicePixelRatioF());
+    background_.onScreen(grid);
+    for (QObject* child : children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (!widget || widget->isHidden())
+            continue;
+        if (auto* control = dynamic_cast<PlayfieldControl*>(child))
+            control->prepare(grid);
+    }
+}
+
 // At a whole scale every control's pixels lie within its box, and the box alone changes.
 int Playfield::reach() const
 {

@@ -10,7 +10,8 @@
 
 namespace ui {
 
-// The pictures name files under :/pictures; the size is the client area's, in pixels.
+// The pictures are the program's by their files' names (picture.h); the size is the client
+// area's, in pixels.
 struct PlayfieldLook {
     QSize size;
     QString background;
@@ -29,8 +30,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    // What the first paint would make: the photograph and the shown controls' looks at the
+    // playfield's scale.
+    void prepareLooks();
     // How far past a box its control's pixels may reach: 1 at a fractional scale, else 0.
     int reach() const;
     static QRect withReach(QRect box, int reach);

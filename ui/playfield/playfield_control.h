@@ -3,13 +3,13 @@
 // pixels at any display scale.
 #pragma once
 
+#include "pixel_grid.h"
+
 #include <QtGlobal>
 
 class QPainter;
 
 namespace ui {
-
-class PixelGrid;
 
 class PlayfieldControl {
 public:
@@ -20,6 +20,8 @@ public:
 
     // The painter counts in screen pixels from the playfield's top-left corner.
     virtual void draw(QPainter& painter, const PixelGrid& grid) = 0;
+    // Makes ahead what draw() will draw at this grid, where making it costs; nothing by default.
+    virtual void prepare(PixelGrid /*grid*/) {}
 };
 
 } // namespace ui
