@@ -158,6 +158,11 @@ void AboutDialogTest::theDialogItself()
     QCOMPARE(ok->text(), expected::qt(expected::data::about::buttons::ok));
     QCOMPARE(sysInfo->geometry(), QRect(248, 176, 83, 23));
     QCOMPARE(sysInfo->text(), expected::qt(expected::data::about::buttons::systemInfo));
+    // Captioned in the dialog's regular 11 px, as a Windows dialog's buttons are.
+    for (const QPushButton* button : {ok, sysInfo}) {
+        QCOMPARE(button->font().pixelSize(), 11);
+        QVERIFY2(!QFontInfo(button->font()).bold(), qPrintable(button->objectName()));
+    }
     QCOMPARE(QApplication::focusWidget(), ok);
     // The building and the smiley, each in its sunken box, on the screen.
     for (auto [name, picture] :
@@ -165,6 +170,8 @@ void AboutDialogTest::theDialogItself()
         auto* box = about->findChild<QLabel*>(name);
         QCOMPARE(box->size(), QSize(36, 36));
         QCOMPARE(box->pixmap().deviceIndependentSize().toSize(), QSize(32, 32));
+        // Two pixels of sunken frame on every side, the picture filling what they leave.
+        QCOMPARE(box->contentsRect(), QRect(2, 2, 32, 32));
         const QString unlike =
             on_screen::differences({box, ui::Picture(QString::fromUtf8(picture))});
         QVERIFY2(unlike.isEmpty(), qPrintable(unlike));

@@ -321,6 +321,11 @@ void GameWindowDesign::windowKeepsItsSize()
     QVERIFY(!(window_->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(window_->windowFlags() & Qt::WindowMinimizeButtonHint);
     QVERIFY(!window_->windowIcon().isNull());
+    // The title bar's small icon, and the larger one that a taskbar and the window switcher show.
+    const QList<QSize> sizes = window_->windowIcon().availableSizes();
+    for (const QSize size : {QSize(16, 16), QSize(32, 32)})
+        QVERIFY2(sizes.contains(size),
+                 qPrintable(QStringLiteral("no icon of %1 px").arg(size.width())));
 }
 
 void GameWindowDesign::lockingTheNewGameMenuLocksItsItems()
