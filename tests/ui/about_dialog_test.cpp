@@ -312,10 +312,14 @@ void AboutDialogTest::systemInfoWithoutTheToolSaysSo()
         icon = box->icon();
         owner = box->parentWidget();
         QCOMPARE(box->buttons().size(), 1);
+        // As a desktop may do when a dialog goes: the keyboard to another window of the program.
+        connect(box, &QDialog::finished, window_, [this] { window_->activateWindow(); });
         answerNotice(box, {expected::qt(expected::data::buttons::ok)},
                      expected::qt(expected::data::buttons::ok));
     });
     QTest::mouseClick(about->findChild<QPushButton*>(QStringLiteral("cmdSysInfo")), Qt::LeftButton);
+    // The keyboard is back with About, which asked, so that Escape closes it.
+    QTRY_VERIFY(about->isActiveWindow());
     QCOMPARE(text, expected::qt(expected::systemInfoMissing.text));
     QCOMPARE(title, expected::qt(expected::systemInfoMissing.title));
     QCOMPARE(icon, QMessageBox::NoIcon);
