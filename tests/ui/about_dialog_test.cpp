@@ -158,6 +158,11 @@ void AboutDialogTest::theDialogItself()
     QCOMPARE(ok->text(), expected::qt(expected::data::about::buttons::ok));
     QCOMPARE(sysInfo->geometry(), QRect(248, 176, 83, 23));
     QCOMPARE(sysInfo->text(), expected::qt(expected::data::about::buttons::systemInfo));
+    // Captioned in the dialog's regular 11 px, as a Windows dialog's buttons are.
+    for (const QPushButton* button : {ok, sysInfo}) {
+        QCOMPARE(button->font().pixelSize(), 11);
+        QVERIFY2(!QFontInfo(button->font()).bold(), qPrintable(button->objectName()));
+    }
     QCOMPARE(QApplication::focusWidget(), ok);
     // The building and the smiley, each in its sunken box, on the screen.
     for (auto [name, picture] :
@@ -165,6 +170,8 @@ void AboutDialogTest::theDialogItself()
         auto* box = about->findChild<QLabel*>(name);
         QCOMPARE(box->size(), QSize(36, 36));
         QCOMPARE(box->pixmap().deviceIndependentSize().toSize(), QSize(32, 32));
+        // Two pixels of sunken frame on every side, the picture filling what they leave.
+        QCOMPARE(box->contentsRect(), QRect(2, 2, 32, 32));
         const QString unlike =
             on_screen::differences({box, ui::Picture(QString::fromUtf8(picture))});
         QVERIFY2(unlike.isEmpty(), qPrintable(unlike));
@@ -305,10 +312,14 @@ void AboutDialogTest::systemInfoWithoutTheToolSaysSo()
         icon = box->icon();
         owner = box->parentWidget();
         QCOMPARE(box->buttons().size(), 1);
+        // As a desktop may do when a dialog goes: the keyboard to another window of the program.
+        connect(box, &QDialog::finished, window_, [this] { window_->activateWindow(); });
         answerNotice(box, {expected::qt(expected::data::buttons::ok)},
                      expected::qt(expected::data::buttons::ok));
     });
     QTest::mouseClick(about->findChild<QPushButton*>(QStringLiteral("cmdSysInfo")), Qt::LeftButton);
+    // The keyboard is back with About, which asked, so that Escape closes it.
+    QTRY_VERIFY(about->isActiveWindow());
     QCOMPARE(text, expected::qt(expected::systemInfoMissing.text));
     QCOMPARE(title, expected::qt(expected::systemInfoMissing.title));
     QCOMPARE(icon, QMessageBox::NoIcon);

@@ -1,5 +1,6 @@
 // The design: the game window is created with every control where, and as, it was designed.
 #include "expected_on_qt.h"
+#include "on_screen.h"
 #include "game_assembly.h"
 #include "picture_box.h"
 #include "pictures.h"
@@ -41,6 +42,7 @@ private slots:
     void menus();
     void windowKeepsItsSize();
     void lockingTheNewGameMenuLocksItsItems();
+    void thePauseCaptionsShadowFallsAsFarDownAsAcross();
 
 private:
     QWidget* control(const char* name) const;
@@ -321,6 +323,11 @@ void GameWindowDesign::windowKeepsItsSize()
     QVERIFY(!(window_->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(window_->windowFlags() & Qt::WindowMinimizeButtonHint);
     QVERIFY(!window_->windowIcon().isNull());
+    // The title bar's small icon, and the larger one that a taskbar and the window switcher show.
+    const QList<QSize> sizes = window_->windowIcon().availableSizes();
+    for (const QSize size : {QSize(16, 16), QSize(32, 32)})
+        QVERIFY2(sizes.contains(size),
+                 qPrintable(QStringLiteral("no icon of %1 px").arg(size.width())));
 }
 
 void GameWindowDesign::lockingTheNewGameMenuLocksItsItems()
@@ -334,4 +341,33 @@ void GameWindowDesign::lockingTheNewGameMenuLocksItsItems()
 }
 
 QTEST_MAIN(GameWindowDesign)
+// The pause caption over its shadow: the one text twice, in boxes of two heights, the shadow as
+// far below the caption as it is beside it; which holds only where each text stands at the top of
+// its box, as every caption of the window does.
+void GameWindowDesign::thePauseCaptionsShadowFallsAsFarDownAsAcross()
+{
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_));
+    const QImage without = on_screen::screenOf(window_);
+    const auto inkOf = [&](Control shown) {
+        operations_->setVisible(shown, true);
+        const QImage with = on_screen::screenOf(window_);
+        operations_->setVisible(shown, false);
+        QRect ink;
+        for (int y = 0; y < with.height(); ++y)
+            for (int x = 0; x < with.width(); ++x)
+                if (with.pixel(x, y) != without.pixel(x, y))
+                    ink |= QRect(x, y, 1, 1);
+        return ink;
+    };
+    const QRect caption = inkOf(Control::lblPauza);
+    const QRect shadow = inkOf(Control::lblPauza2);
+    QVERIFY(!caption.isEmpty() && !shadow.isEmpty());
+    QCOMPARE(shadow.size(), caption.size());
+    const QPoint offset = shadow.topLeft() - caption.topLeft();
+    QVERIFY2(offset.x() > 0,
+             qPrintable(QStringLiteral("the shadow is %1 px beside").arg(offset.x())));
+    QCOMPARE(offset.y(), offset.x());
+}
+
 #include "game_window_design_test.moc"

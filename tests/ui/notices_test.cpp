@@ -91,6 +91,8 @@ private slots:
     void whileANoticeWaitsNoInputReachesTheWindow_data();
     void whileANoticeWaitsNoInputReachesTheWindow();
     void inputRightAfterTheAnswerWaitsForTheHandlerToFinish();
+    void keptInputRunsInTheOrderItCame();
+    void aCloseRequestWhileANoticeWaitsAsksNothingAndIsRefused();
     void keptInputFindsItsItemLockedAndDoesNothing();
     void aKeptClickFindsItsPictureDisabledAndDoesNothing();
     void anItemOfALockedSubmenuIsOutOfReach();
@@ -275,6 +277,50 @@ void Notices::inputRightAfterTheAnswerWaitsForTheHandlerToFinish()
     QCOMPARE(events_.log,
              (std::vector<std::string>{"begin Label6", "end Label6", "begin mnuStredna",
                                        "end mnuStredna"}));
+}
+
+// Two items chosen the moment OK is, faster than any hand: each runs once the handler has
+// finished, in the order the player chose them.
+void Notices::keptInputRunsInTheOrderItCame()
+{
+    events_.onClick = [this](Control control) {
+        if (control == Control::Label6)
+            operations_->showNotice(game::creditsNotice(), {});
+    };
+    whenNoticeOpens(this, [&](QMessageBox* box) {
+        answerNotice(box, {expected::qt(expected::data::buttons::ok)},
+                     expected::qt(expected::data::buttons::ok));
+        item("mnuStredna")->trigger();
+        item("mnuPravidla")->trigger();
+    });
+    QTest::mouseClick(window_->centralWidget()->findChild<QWidget*>(QStringLiteral("Label6")),
+                      Qt::LeftButton);
+    QTRY_COMPARE(events_.log.size(), std::size_t(6));
+    QCOMPARE(events_.log,
+             (std::vector<std::string>{"begin Label6", "end Label6", "begin mnuStredna",
+                                       "end mnuStredna", "begin mnuPravidla", "end mnuPravidla"}));
+}
+
+// The desktop's close box, or its window menu, while a notice that a click showed waits: the
+// window stays, and no second question comes over the first.
+void Notices::aCloseRequestWhileANoticeWaitsAsksNothingAndIsRefused()
+{
+    events_.onClick = [this](Control control) {
+        if (control == Control::Label6)
+            operations_->showNotice(game::creditsNotice(), {});
+    };
+    bool closed = true;
+    whenNoticeOpens(this, [&](QMessageBox* box) {
+        closed = window_->close();
+        answerNotice(box, {expected::qt(expected::data::buttons::ok)},
+                     expected::qt(expected::data::buttons::ok));
+    });
+    QTest::mouseClick(window_->centralWidget()->findChild<QWidget*>(QStringLiteral("Label6")),
+                      Qt::LeftButton);
+    QTRY_COMPARE(events_.log.size(), std::size_t(2));
+    QVERIFY(!closed);
+    QVERIFY(window_->isVisible());
+    QCOMPARE(events_.log, (std::vector<std::string>{"begin Label6", "end Label6"}));
 }
 
 void Notices::keptInputFindsItsItemLockedAndDoesNothing()

@@ -36,6 +36,7 @@ class RecordingPage {
         this.closesRefused = 0;
         this.aboutShown = 0;
         this.wakeAt = undefined;
+        this.schedules = 0;
     }
     setCaption(name, text) { this.captions.set(name, text); }
     setToolTip(name, text) { this.toolTips.set(name, text); }
@@ -49,7 +50,7 @@ class RecordingPage {
     refuseClose() { ++this.closesRefused; }
     endProgram() { ++this.programEnds; }
     showAbout() { ++this.aboutShown; }
-    scheduleTimers(at) { this.wakeAt = at; }
+    scheduleTimers(at) { this.wakeAt = at; ++this.schedules; }
 }
 
 function start({ draw = 0.5, now = 5000 } = {}) {
@@ -171,6 +172,39 @@ test('the quit question, answered later, ends the program or refuses the close',
             game.delete();
         });
     }
+});
+
+test('an answer to a notice, like every other event, ends by telling the page when to wake the timers', async (t) => {
+    const cases = [
+        { name: 'the end of a game', show: (game, advanceTo, clock) => {
+            game.click('mnuLahka');
+            game.click('bafo');
+            advanceTo(clock.t + 60_000);
+        }, answer: 'Ok' },
+        { name: 'the quit question', show: (game) => game.click('mnuKoniec'), answer: 'No' },
+    ];
+    for (const { name, show, answer } of cases) {
+        await t.test(name, () => {
+            const { game, page, clock, advanceTo } = start();
+            show(game, advanceTo, clock);
+            assert.equal(page.notices.length, 1);
+            const told = page.schedules;
+            page.notices[0].answer(answer);
+            assert.equal(page.schedules, told + 1, 'the page was not told after the answer');
+            assert.equal(page.wakeAt, game.nextTick());
+            game.delete();
+        });
+    }
+});
+
+test('a game that goes leaves another game\'s notice to be answered', () => {
+    const { game, page } = start();
+    game.click('mnuKoniec');
+    const other = start();
+    other.game.delete();
+    page.notices[0].answer('Yes');
+    assert.equal(page.programEnds, 1);
+    game.delete();
 });
 
 test('a new interval set in a timer\'s own tick counts from that tick', () => {
