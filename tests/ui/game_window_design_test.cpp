@@ -353,12 +353,7 @@ void GameWindowDesign::thePauseCaptionsShadowFallsAsFarDownAsAcross()
         operations_->setVisible(shown, true);
         const QImage with = on_screen::screenOf(window_);
         operations_->setVisible(shown, false);
-        QRect ink;
-        for (int y = 0; y < with.height(); ++y)
-            for (int x = 0; x < with.width(); ++x)
-                if (with.pixel(x, y) != without.pixel(x, y))
-                    ink |= QRect(x, y, 1, 1);
-        return ink;
+        return on_screen::changedArea(without, with);
     };
     const QRect caption = inkOf(Control::lblPauza);
     const QRect shadow = inkOf(Control::lblPauza2);

@@ -90,8 +90,8 @@ private slots:
     void noButtonCarriesAnIcon();
     void whileANoticeWaitsNoInputReachesTheWindow_data();
     void whileANoticeWaitsNoInputReachesTheWindow();
+    void inputRightAfterTheAnswerWaitsForTheHandlerToFinish_data();
     void inputRightAfterTheAnswerWaitsForTheHandlerToFinish();
-    void keptInputRunsInTheOrderItCame();
     void aCloseRequestWhileANoticeWaitsAsksNothingAndIsRefused();
     void keptInputFindsItsItemLockedAndDoesNothing();
     void aKeptClickFindsItsPictureDisabledAndDoesNothing();
@@ -258,31 +258,18 @@ void Notices::whileANoticeWaitsNoInputReachesTheWindow()
     QCOMPARE(events_.log, std::vector<std::string>{});
 }
 
-// OK and at once a menu item, faster than any hand: the item runs only once the handler that
-// showed the notice has finished, and its state is whole.
-void Notices::inputRightAfterTheAnswerWaitsForTheHandlerToFinish()
+void Notices::inputRightAfterTheAnswerWaitsForTheHandlerToFinish_data()
 {
-    events_.onClick = [this](Control control) {
-        if (control == Control::Label6)
-            operations_->showNotice(game::creditsNotice(), {});
-    };
-    whenNoticeOpens(this, [&](QMessageBox* box) {
-        answerNotice(box, {expected::qt(expected::data::buttons::ok)},
-                     expected::qt(expected::data::buttons::ok));
-        item("mnuStredna")->trigger();
-    });
-    QTest::mouseClick(window_->centralWidget()->findChild<QWidget*>(QStringLiteral("Label6")),
-                      Qt::LeftButton);
-    QTRY_COMPARE(events_.log.size(), std::size_t(4));
-    QCOMPARE(events_.log,
-             (std::vector<std::string>{"begin Label6", "end Label6", "begin mnuStredna",
-                                       "end mnuStredna"}));
+    QTest::addColumn<QStringList>("chosen");
+    QTest::newRow("one item") << QStringList{"mnuStredna"};
+    QTest::newRow("two items, in the order chosen") << QStringList{"mnuStredna", "mnuPravidla"};
 }
 
-// Two items chosen the moment OK is, faster than any hand: each runs once the handler has
-// finished, in the order the player chose them.
-void Notices::keptInputRunsInTheOrderItCame()
+// OK and at once menu items, faster than any hand: each item runs only once the handler that
+// showed the notice has finished, its state whole, and in the order the player chose them.
+void Notices::inputRightAfterTheAnswerWaitsForTheHandlerToFinish()
 {
+    QFETCH(QStringList, chosen);
     events_.onClick = [this](Control control) {
         if (control == Control::Label6)
             operations_->showNotice(game::creditsNotice(), {});
@@ -290,15 +277,18 @@ void Notices::keptInputRunsInTheOrderItCame()
     whenNoticeOpens(this, [&](QMessageBox* box) {
         answerNotice(box, {expected::qt(expected::data::buttons::ok)},
                      expected::qt(expected::data::buttons::ok));
-        item("mnuStredna")->trigger();
-        item("mnuPravidla")->trigger();
+        for (const QString& name : chosen)
+            item(name.toStdString().c_str())->trigger();
     });
+    std::vector<std::string> expectedLog{"begin Label6", "end Label6"};
+    for (const QString& name : chosen) {
+        expectedLog.push_back("begin " + name.toStdString());
+        expectedLog.push_back("end " + name.toStdString());
+    }
     QTest::mouseClick(window_->centralWidget()->findChild<QWidget*>(QStringLiteral("Label6")),
                       Qt::LeftButton);
-    QTRY_COMPARE(events_.log.size(), std::size_t(6));
-    QCOMPARE(events_.log,
-             (std::vector<std::string>{"begin Label6", "end Label6", "begin mnuStredna",
-                                       "end mnuStredna", "begin mnuPravidla", "end mnuPravidla"}));
+    QTRY_COMPARE(events_.log.size(), expectedLog.size());
+    QCOMPARE(events_.log, expectedLog);
 }
 
 // The desktop's close box, or its window menu, while a notice that a click showed waits: the

@@ -271,4 +271,14 @@ QString backgroundOnly(const QWidget* window, QRect area)
         .arg(window->metaObject()->className(), files);
 }
 
+QRect changedArea(const QImage& before, const QImage& after)
+{
+    QRect changed;
+    for (int y = 0; y < before.height(); ++y)
+        for (int x = 0; x < before.width(); ++x)
+            if (before.pixel(x, y) != after.pixel(x, y))
+                changed |= QRect(x, y, 1, 1);
+    return changed;
+}
+
 } // namespace on_screen

@@ -54,4 +54,7 @@ inline QString differences(const Look& look) { return differences({look}); }
 // background, drawn afresh without any of its controls. Empty when it does, as above.
 QString backgroundOnly(const QWidget* window, QRect area);
 
+// The smallest rectangle holding every pixel that differs between two pictures of one size.
+QRect changedArea(const QImage& before, const QImage& after);
+
 } // namespace on_screen

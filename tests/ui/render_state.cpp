@@ -10,6 +10,7 @@
 #include "game_timer.h"
 #include "game_window.h"
 #include "game_window_operations.h"
+#include "on_screen.h"
 #include "settable_random.h"
 #include "set_clock.h"
 #include "toolkit_setup.h"
@@ -76,12 +77,7 @@ QRect strokeOf(ui::GameWindowOperations& operations, QWidget& playfield, Control
     operations.setVisible(line, false);
     const QImage without = playfield.grab().toImage();
     operations.setVisible(line, true);
-    QRect stroke;
-    for (int y = 0; y < with.height(); ++y)
-        for (int x = 0; x < with.width(); ++x)
-            if (with.pixel(x, y) != without.pixel(x, y))
-                stroke |= QRect(x, y, 1, 1);
-    return stroke;
+    return on_screen::changedArea(without, with);
 }
 
 void writeFile(const QString& path, const QByteArray& bytes)
