@@ -11,14 +11,15 @@
 # for the tests), and run at a lower priority than the tests, which mostly wait on a program and
 # take no share, so that a test's program is never held up behind a compiler. A build on the
 # longest path (Qt for Windows and what waits for it) runs at a higher priority than the others,
-# which use what it leaves.
+# which use what it leaves, and a build that nothing waits for (the static analysers) below them
+# all, in what the rest leaves of the cores.
 
 phases_log_folder=build/logs
 declare -a phase_names=()
 declare -A phase_function=() phase_needs=() phase_kind=() phase_status=() phase_pid=()
 declare -A phase_started=() phase_wall=() phase_cpu=() phase_jobs=() phase_by_pid=()
 declare -a phase_arguments=()
-declare -A phases_niceness=([lead]=5 [build]=10 [wait]=0)
+declare -A phases_niceness=([lead]=5 [build]=10 [spare]=15 [wait]=0)
 
 phases_cores=$(nproc)
 phases_memory_jobs=$(awk '/^MemTotal:/ { jobs = int($2 / 1048576) - 4; print (jobs > 1 ? jobs : 1) }' \
@@ -26,7 +27,7 @@ phases_memory_jobs=$(awk '/^MemTotal:/ { jobs = int($2 / 1048576) - 4; print (jo
 phases_build_slots=2
 
 # phase NAME KIND FUNCTION [NEEDED PHASE...]: KIND is "lead" (a build on the longest path),
-# "build" or "wait" (a test run). A build gets CMAKE_BUILD_PARALLEL_LEVEL, which cmake --build and
+# "build", "spare" (a build that no phase needs) or "wait" (a test run). A build gets CMAKE_BUILD_PARALLEL_LEVEL, which cmake --build and
 # the scripts it runs take as their jobs. A needed phase must have passed; one named after:NAME
 # only has to have ended. Of the builds that are ready, the one declared first takes a free slot.
 phase() {
