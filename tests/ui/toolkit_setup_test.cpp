@@ -45,9 +45,10 @@ void ToolkitSetup::aScreenReaderTellsThePicturesAsImages()
     };
     for (const auto& [name, role] : roles) {
         auto* control = playfield->findChild<QWidget*>(QString::fromUtf8(name));
-        QVERIFY2(control, name);
-        const QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(control);
-        QVERIFY2(reader, name);
+        const QAccessibleInterface* reader =
+            control ? QAccessible::queryAccessibleInterface(control) : nullptr;
+        if (!reader)
+            QFAIL(name);
         QVERIFY2(reader->role() == role, name);
     }
 }
