@@ -113,6 +113,7 @@ private slots:
     void aMovedWindowLooksAsIfItStartedThere();
     void aboutMovedShowsEachPictureInTheDrawingForItsNewScale_data();
     void aboutMovedShowsEachPictureInTheDrawingForItsNewScale();
+    void aboutAndNoticesAreMadeOnTheScreenOfTheGameWindow_data();
     void aboutAndNoticesAreMadeOnTheScreenOfTheGameWindow();
     void theKeyboardStaysWithAnOpenNotice();
 #ifndef Q_OS_WIN
@@ -319,20 +320,36 @@ void EveryWindow::aboutMovedShowsEachPictureInTheDrawingForItsNewScale()
     }
 }
 
-// The game window moved to the sharper screen; About and a notice opened there.
+void EveryWindow::aboutAndNoticesAreMadeOnTheScreenOfTheGameWindow_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("atTheEdge");
+    QTest::newRow("sharper screen") << "sharp" << false;
+    // Where the windows opened over it reach across the edge onto the sharper screen.
+    QTest::newRow("plain screen, at its edge") << "plain" << true;
+}
+
+// The game window moved to a screen, or to the edge of one; About and a notice opened there.
 void EveryWindow::aboutAndNoticesAreMadeOnTheScreenOfTheGameWindow()
 {
-    const QScreen* sharp = screenNamed("sharp");
+    QFETCH(QString, name);
+    QFETCH(bool, atTheEdge);
+    const QScreen* screen = screenNamed(name.toUtf8().constData());
     app::GameAssembly assembly;
     assembly.start();
     QVERIFY(QTest::qWaitForWindowExposed(&assembly.window()));
-    moveOnto(assembly.window(), *sharp);
+    moveOnto(assembly.window(), *screen);
+    if (atTheEdge) {
+        const QRect frame = assembly.window().frameGeometry();
+        assembly.window().move(screen->geometry().right() + 1 - frame.width(), frame.top());
+        QCOMPARE(assembly.window().screen(), screen);
+    }
     ScreensWhenMade screens;
 
     assembly.operations().showAbout();
     const QWidget* about = nullptr;
     QTRY_VERIFY((about = QApplication::activeWindow()) && about != &assembly.window());
-    QCOMPARE(screens.made.value(about->windowHandle()), sharp);
+    QCOMPARE(screens.made.value(about->windowHandle()), screen);
 
     const QScreen* noticeMadeOn = nullptr;
     QRect noticePlace;
@@ -343,7 +360,7 @@ void EveryWindow::aboutAndNoticesAreMadeOnTheScreenOfTheGameWindow()
         box->done(QMessageBox::Ok);
     });
     ui::showNotice(&assembly.window(), {"Prehral si", "Koniec hry", game::NoticeKind::Plain});
-    QCOMPARE(noticeMadeOn, sharp);
+    QCOMPARE(noticeMadeOn, screen);
     // Whole over the game window.
     QVERIFY(assembly.window().frameGeometry().contains(noticePlace));
 }

@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -28,7 +29,9 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 using game::Control;
 using on_screen::Nothing;
@@ -49,6 +52,8 @@ private slots:
     void cleanup();
 
     void startUpShowsWhatItWrote();
+    void theDateReadsFromTheLeft_data();
+    void theDateReadsFromTheLeft();
     void aGameAtHardPlayedWithMouseAndKeys();
     void pauseAndResumeFromTheMenuShowTheirRemarks();
     void theHiddenFaceTakesNoClicks();
@@ -106,7 +111,11 @@ void GamePlay::init()
         operations_->setLeft(cloud, -20000);
 }
 
-void GamePlay::cleanup() { assembly_.reset(); }
+void GamePlay::cleanup()
+{
+    assembly_.reset();
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+}
 
 // Before any game: the scores, the difficulty, the clock, the maker's texts and one of the
 // greetings, read from the screen.
@@ -129,6 +138,45 @@ void GamePlay::startUpShowsWhatItWrote()
     QCOMPARE(greetings.size(), 1);
     QVERIFY_ON_SCREEN({control("bafo"), Nothing{}});
     QVERIFY_ON_SCREEN({{control("lblPauza2"), Nothing{}}, {control("lblPauza"), Nothing{}}});
+}
+
+// The date reads from left to right as every other text of the window does, also where the
+// system's format puts a word of a right-to-left script in it, and where the desktop lays the
+// program out from right to left: the day stands at the left end, the year at the right.
+void GamePlay::theDateReadsFromTheLeft_data()
+{
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("left to right") << Qt::LeftToRight;
+    QTest::newRow("laid out from the right") << Qt::RightToLeft;
+}
+
+void GamePlay::theDateReadsFromTheLeft()
+{
+    QFETCH(Qt::LayoutDirection, direction);
+    QGuiApplication::setLayoutDirection(direction);
+    // The date as the C library's format of ar_EG gives it, with its day and its year.
+    const auto shown = [this](const char* day, const char* year) {
+        const std::string date = std::string(day) + " \u064a\u0646\u0627, " + year;
+        setClock("08:36:19", date.c_str());
+        const qreal ratio = window_->devicePixelRatioF();
+        const QWidget* label = control("Label4");
+        const QRectF box(QPointF(label->mapTo(window_, QPoint(0, 0))) * ratio,
+                         QSizeF(label->size()) * ratio);
+        return on_screen::screenOf(window_).copy(box.toAlignedRect());
+    };
+    // Where two looks differ, in the columns of the label's left half and of its right half.
+    const auto differ = [](const QImage& one, const QImage& other) {
+        std::pair<bool, bool> halves;
+        for (int y = 0; y < one.height(); ++y)
+            for (int x = 0; x < one.width(); ++x)
+                if (one.pixel(x, y) != other.pixel(x, y))
+                    (x < one.width() / 2 ? halves.first : halves.second) = true;
+        return halves;
+    };
+    const QImage date = shown("03", "2027");
+    // Figures of the same width: the rest of the text keeps its place.
+    QCOMPARE(differ(date, shown("04", "2027")), std::pair(true, false));
+    QCOMPARE(differ(date, shown("03", "2028")), std::pair(false, true));
 }
 
 // Every draw gives r = 0.25: the face always at (96, 132) px with the first face picture, and

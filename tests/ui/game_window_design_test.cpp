@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QTest>
+#include <QWindow>
 
 #include <map>
 #include <memory>
@@ -320,6 +321,9 @@ void GameWindowDesign::windowKeepsItsSize()
              QSize(expected::data::window::clientSize[0], expected::data::window::clientSize[1]));
     QCOMPARE(window_->windowTitle(), expected::qt(expected::windowCaption));
     QCOMPARE(window_->minimumSize(), window_->maximumSize());
+    // A window manager that sizes a window in steps (Qt asks for steps of the scale rounded)
+    // counts them from the base the window declares: from its fixed size, no step is needed.
+    QCOMPARE(window_->windowHandle()->baseSize(), window_->windowHandle()->minimumSize());
     QVERIFY(!(window_->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(window_->windowFlags() & Qt::WindowMinimizeButtonHint);
     QVERIFY(!window_->windowIcon().isNull());

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 using game::Control;
 
@@ -42,6 +43,8 @@ private slots:
     void aMoveKeepsTheOtherCoordinate();
     void nothingIsLeftWhereAControlStood_data();
     void nothingIsLeftWhereAControlStood();
+    void aFramedLabelKeepsItsSizeWhereverItStands_data();
+    void aFramedLabelKeepsItsSizeWhereverItStands();
 
 private:
     QWidget& control(Control name) const { return assembly_->window().control(name); }
@@ -136,6 +139,45 @@ void MovingControls::nothingIsLeftWhereAControlStood()
     QVERIFY(!onScreen(name).intersects(stood));
     QVERIFY2(on_screen::screenOf(window).copy(stood) == without,
              "the control is still seen where it stood");
+}
+
+void MovingControls::aFramedLabelKeepsItsSizeWhereverItStands_data()
+{
+    QTest::addColumn<Control>("name");
+    // Each an odd number of pixels wide: at one and a half, its edges fall on a whole pixel at
+    // every other place and between two at the rest.
+    for (const Control name : {Control::Label3, Control::Label8, Control::Label1})
+        QTest::newRow(game::name(name)) << name;
+}
+
+// The frame, drawn in the label's box, shows where the label's pixels begin and end: at every
+// place the game puts it, a pixel at a time, the label is as wide on the screen.
+void MovingControls::aFramedLabelKeepsItsSizeWhereverItStands()
+{
+    QFETCH(Control, name);
+    ui::GameWindowOperations& operations = assembly_->operations();
+    const QWidget* window = &assembly_->window();
+    for (const Control cloud : {Control::oblak1, Control::oblak2, Control::oblak3})
+        operations.setVisible(cloud, false);
+    const int left = operations.left(name);
+    std::vector<QSize> sizes;
+    for (int step = 0; step < 4; ++step) {
+        operations.setLeft(name, left + step * ui::twipsPerPixel);
+        const QRect around = onScreen(name);
+        operations.setVisible(name, false);
+        const QImage without = on_screen::screenOf(window).copy(around);
+        operations.setVisible(name, true);
+        const QImage with = on_screen::screenOf(window).copy(around);
+        QRect drawn;
+        for (int y = 0; y < with.height(); ++y)
+            for (int x = 0; x < with.width(); ++x)
+                if (with.pixel(x, y) != without.pixel(x, y))
+                    drawn |= QRect(x, y, 1, 1);
+        QVERIFY2(!drawn.isEmpty(), "the label is not drawn");
+        sizes.push_back(drawn.size());
+    }
+    for (const QSize size : sizes)
+        QCOMPARE(size, sizes.front());
 }
 
 QTEST_MAIN(MovingControls)

@@ -8,7 +8,10 @@
 #include "controls.h"
 
 #include "game_assembly.h"
+#include "picture.h"
 #include "pictures.h"
+#include "pixel_grid.h"
+#include "window_look.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -18,6 +21,8 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <initializer_list>
 #include <memory>
 #include <tuple>
@@ -37,6 +42,7 @@ private slots:
     void aDriftingCloudLeavesNoTrail_data();
     void aDriftingCloudLeavesNoTrail();
     void changesLeaveWhatAWholeRepaintShows();
+    void thePhotographIsItsSharperDrawingAveraged();
 
 private:
     // A control's box in the window's screen pixels, as exactly as the scale gives it.
@@ -262,6 +268,54 @@ void Scales::changesLeaveWhatAWholeRepaintShows()
             stale += painted.pixel(x, y) != whole.pixel(x, y);
     QVERIFY2(stale == 0,
              qPrintable(QStringLiteral("%1 pixels differ from a whole repaint").arg(stale)));
+}
+
+// Between the scales it is drawn for, the photograph on the screen is its next sharper drawing
+// with each screen pixel the mean of the drawing's pixels that it covers, as a camera would take
+// it: the scene's fine lines thinner, none of them lost or doubled.
+void Scales::thePhotographIsItsSharperDrawingAveraged()
+{
+    clearTheSky();
+    const qreal ratio = window_->devicePixelRatioF();
+    const QWidget* playfield = window_->centralWidget();
+    const ui::Picture photograph(QString::fromUtf8(game::look::background));
+    const QImage drawing =
+        photograph.drawing(ratio).toImage().convertToFormat(QImage::Format_RGB32);
+    const QSize pixels = ui::PixelGrid(ratio).pixels(photograph.size());
+    const qreal across = qreal(drawing.width()) / pixels.width();
+    const qreal down = qreal(drawing.height()) / pixels.height();
+    // Where the drawing's pixel from..from+1 and a screen pixel's span start..end share.
+    const auto share = [](int from, qreal start, qreal end) {
+        return std::max(0.0, std::min(from + 1.0, end) - std::max(qreal(from), start));
+    };
+    const QImage screen = on_screen::screenOf(window_);
+    const QPointF corner = QPointF(playfield->mapTo(window_, QPoint(0, 0))) * ratio;
+    const QPoint origin(qRound(corner.x()), qRound(corner.y()));
+    // The sky and the hills between the clock and the face, clear of every control.
+    const QRect area = ui::PixelGrid(ratio).pixels(QRect(20, 60, 220, 80));
+    double worst = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            std::array<double, 3> mean{};
+            double weights = 0;
+            for (int sy = int(y * down); sy < std::ceil((y + 1) * down); ++sy)
+                for (int sx = int(x * across); sx < std::ceil((x + 1) * across); ++sx) {
+                    const double weight = share(sx, x * across, (x + 1) * across)
+                        * share(sy, y * down, (y + 1) * down);
+                    const QRgb pixel = drawing.pixel(sx, sy);
+                    mean.at(0) += weight * qRed(pixel);
+                    mean.at(1) += weight * qGreen(pixel);
+                    mean.at(2) += weight * qBlue(pixel);
+                    weights += weight;
+                }
+            const QRgb shown = screen.pixel(origin + QPoint(x, y));
+            const std::array channels{qRed(shown), qGreen(shown), qBlue(shown)};
+            for (std::size_t channel = 0; channel < channels.size(); ++channel)
+                worst =
+                    std::max(worst, std::abs(channels.at(channel) - mean.at(channel) / weights));
+        }
+    // Qt's smooth scaling comes within one or two levels of the exact mean.
+    QVERIFY2(worst <= 3, qPrintable(QStringLiteral("%1 levels from the mean").arg(worst)));
 }
 
 QTEST_MAIN(Scales)

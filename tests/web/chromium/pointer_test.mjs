@@ -57,6 +57,40 @@ test('a touch that the browser takes back is no click', () => withGame(session, 
     await noNoticeOpens(page, 'a cancelled touch');
 }));
 
+// Touches and the mouse's events, in one sequence as the devices send them: the browser keeps a
+// touch down only within the one session that started it.
+async function input(page, events) {
+    const cdp = await page.context().newCDPSession(page);
+    try {
+        for (const [device, event] of events)
+            await cdp.send(device === 'touch' ? 'Input.dispatchTouchEvent' : 'Input.dispatchMouseEvent', event);
+    } finally {
+        await cdp.detach();
+    }
+}
+
+// A place on the playfield where no control stands, as a fraction of the playfield's box.
+async function awayFromControls(page) {
+    const box = await gameWindow(page).locator('.playfield').boundingBox();
+    return { x: box.x + box.width * 0.45, y: box.y + box.height * 0.55 };
+}
+
+test('a release of another pointer over a control does not end a finger\'s press there', () => withGame(session, touchScreen, async (page) => {
+    const on = await centreOf(page, credits);
+    const away = await awayFromControls(page);
+    // A finger on the credits; the mouse pressed away from them and released over them; the
+    // finger then lifted away.
+    const mouse = (type, { x, y }, buttons) => ['mouse', { type, x, y, button: 'left', buttons, clickCount: 1 }];
+    await input(page, [
+        ['touch', { type: 'touchStart', touchPoints: [{ ...on, id: 1 }] }],
+        mouse('mouseMoved', away, 0), mouse('mousePressed', away, 1),
+        mouse('mouseMoved', on, 1), mouse('mouseReleased', on, 0),
+        ['touch', { type: 'touchMove', touchPoints: [{ ...away, id: 1 }] }],
+        ['touch', { type: 'touchEnd', touchPoints: [] }],
+    ]);
+    await noNoticeOpens(page, 'the other pointer\'s release');
+}));
+
 test('the browser\'s own menu does not open over the game window\'s client area', () => withGame(session, {}, async (page) => {
     for (const name of ['bafo', credits, 'oblak1']) {
         const offered = await control(page, name).evaluate((element) => element.dispatchEvent(
