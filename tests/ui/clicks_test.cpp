@@ -1,6 +1,6 @@
 // What a click on a label or a picture of the game window is: a press of the left button and its
-// release over the same control, one click for each such pair and nothing for any other press
-// or release.
+// release over the same control, one click for each such pair, whatever the other buttons do
+// meanwhile, and nothing for any other press or release.
 #include "window_events.h"
 
 #include "game_assembly.h"
@@ -90,6 +90,12 @@ void Clicks::onlyALeftPressAndItsReleaseOverTheControlClick_data()
         {"the middle button",
          {{Mouse::Press, Qt::MiddleButton}, {Mouse::Release, Qt::MiddleButton}},
          0},
+        {"the right button pressed and released while the left is held",
+         {press, {Mouse::Press, Qt::RightButton}, {Mouse::Release, Qt::RightButton}, release},
+         1},
+        {"the left released before the right pressed with it",
+         {press, {Mouse::Press, Qt::RightButton}, release, {Mouse::Release, Qt::RightButton}},
+         1},
     };
     for (const Control name : {Control::Label6, Control::bafo})
         for (const auto& [row, mouse, clicks] : rows)
