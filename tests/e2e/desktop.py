@@ -356,6 +356,21 @@ def _walk(node, depth, nodes):
         _walk(child, depth + 1, nodes)
 
 
+def with_role(role, nodes, name=None):
+    """The nodes of this role (and of this name, where one is given), passing over any gone since
+    the tree was read, as a notice that has just closed."""
+    from gi.repository import GLib
+
+    found = []
+    for node in nodes:
+        try:
+            if node.getRoleName() == role and (name is None or node.name == name):
+                found.append(node)
+        except GLib.GError:
+            continue
+    return found
+
+
 def names_of(role, nodes):
     """The names of the nodes of this role, passing over any gone since the tree was read."""
     from gi.repository import GLib
