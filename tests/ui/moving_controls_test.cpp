@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -29,6 +30,17 @@ public:
     void timer(game::Timer) override {}
     void unload() override {}
 };
+
+// Each control moved across and down, a row each.
+void addMovesOf(std::initializer_list<Control> names)
+{
+    QTest::addColumn<Control>("name");
+    QTest::addColumn<bool>("across");
+    for (const Control name : names) {
+        QTest::addRow("%s across", game::name(name)) << name << true;
+        QTest::addRow("%s down", game::name(name)) << name << false;
+    }
+}
 
 } // namespace
 
@@ -83,12 +95,7 @@ void MovingControls::cleanup() { assembly_.reset(); }
 // The face and a cloud move as the game moves them; a label has a place the game sets too.
 void MovingControls::aMoveKeepsTheOtherCoordinate_data()
 {
-    QTest::addColumn<Control>("name");
-    QTest::addColumn<bool>("across");
-    for (const Control name : {Control::bafo, Control::oblak1, Control::Label6}) {
-        QTest::addRow("%s across", game::name(name)) << name << true;
-        QTest::addRow("%s down", game::name(name)) << name << false;
-    }
+    addMovesOf({Control::bafo, Control::oblak1, Control::Label6});
 }
 
 void MovingControls::aMoveKeepsTheOtherCoordinate()
@@ -110,12 +117,7 @@ void MovingControls::aMoveKeepsTheOtherCoordinate()
 // game gives it one.
 void MovingControls::nothingIsLeftWhereAControlStood_data()
 {
-    QTest::addColumn<Control>("name");
-    QTest::addColumn<bool>("across");
-    for (const Control name : {Control::oblak1, Control::oblak3, Control::Label6}) {
-        QTest::addRow("%s across", game::name(name)) << name << true;
-        QTest::addRow("%s down", game::name(name)) << name << false;
-    }
+    addMovesOf({Control::oblak1, Control::oblak3, Control::Label6});
 }
 
 void MovingControls::nothingIsLeftWhereAControlStood()
